@@ -1,6 +1,8 @@
 #include "desktop/files/ProgramFolders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace
@@ -22,6 +24,9 @@ QString programFolderIn(const char *variable, const QString &underHome)
     return QString();
 }
 
+// A path no one can make, not even root: /dev/null is no directory.
+const QString kNowhere = QStringLiteral("/dev/null");
+
 } // namespace
 
 QString ProgramFolders::stateDirectory()
@@ -32,6 +37,32 @@ QString ProgramFolders::stateDirectory()
 QString ProgramFolders::dataDirectory()
 {
     return programFolderIn("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
+void ProgramFolders::followBaseDirectoryRules()
+{
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(variable) &&
+            !QDir::isAbsolutePath(qEnvironmentVariable(variable)))
+            qunsetenv(variable);
+    }
+    for (const char *variable : {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        if (!qEnvironmentVariableIsSet(variable))
+            continue;
+        QStringList kept;
+        for (const QString &entry : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts))
+            if (QDir::isAbsolutePath(entry))
+                kept.append(entry);
+        // None left counts as unset, which brings the rules' defaults back.
+        if (kept.isEmpty())
+            qunsetenv(variable);
+        else
+            qputenv(variable, QFile::encodeName(kept.join(u':')));
+    }
+    if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME") &&
+        !QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kNowhere);
 }
 
 QStringList ProgramFolders::foundInDataDirectories(const QString &subfolder)

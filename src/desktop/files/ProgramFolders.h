@@ -22,6 +22,17 @@ QString stateDirectory();
 // Whether or not it exists.
 QString dataDirectory();
 
+// Makes the environment say what the base directory rules mean, for Qt (the
+// settings file, the runtime directory, the data directories) and for every
+// program started from this one: a relative XDG_CONFIG_HOME, XDG_DATA_HOME,
+// XDG_STATE_HOME, XDG_CACHE_HOME or XDG_RUNTIME_DIR is removed, as are the
+// relative entries of XDG_DATA_DIRS and XDG_CONFIG_DIRS. Qt would take them
+// from the current directory. When neither XDG_CONFIG_HOME nor HOME is an
+// absolute path, Qt's settings of the user go nowhere (Qt would put them
+// under "/"): they hold for this run only. Changes the environment, so runs
+// before any thread starts.
+void followBaseDirectoryRules();
+
 // `subfolder` of the program's folder in each data directory where it
 // exists: $XDG_DATA_HOME's first, then those of $XDG_DATA_DIRS in order.
 QStringList foundInDataDirectories(const QString &subfolder);
