@@ -476,26 +476,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle (com reposição)</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location filename="../src/app/AppController.cpp" line="+60"/>
+        <location filename="../src/game/Controller.cpp" line="-199"/>
         <location line="+9"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+4"/>
+        <source>Hueriddle is already running on the display %1. Only one game can be played at a time.</source>
+        <extracomment>Shown when the game is started while it runs on another screen of the same user. %1 is that display&apos;s name, such as &quot;:1&quot;.</extracomment>
+        <translation>O Hueriddle já está em execução na tela %1. Só é possível jogar um jogo por vez.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controller.cpp" line="-6"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation>É preciso colocar as quatro cores.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../src/app/AppController.cpp" line="+3"/>
+        <location filename="../src/game/Controller.cpp" line="+115"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location filename="../src/game/Controller.cpp" line="-106"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Sem cores repetidas, por favor.</translation>

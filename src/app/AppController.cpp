@@ -11,6 +11,7 @@
 #include "app/statistics/StatisticsWindow.h"
 #include "desktop/files/UserSettings.h"
 #include "dnd/DestinationPeg.h"
+#include "views/GameText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,6 +52,19 @@ void AppController::applicationDidFinishLaunching()
 void AppController::orderFrontBothWindows()
 {
     m_windows.orderFrontBoth();
+}
+
+void AppController::alertRunningElsewhere(const QString &display)
+{
+    QGuiApplication::setWindowIcon(applicationIcon());
+    AlertPanel::run(nullptr, GameText::tr("Alert"),
+                    //: Shown when the game is started while it runs on another
+                    //: screen of the same user. %1 is that display's name, such
+                    //: as ":1".
+                    GameText::tr("Hueriddle is already running on the display %1. "
+                                 "Only one game can be played at a time.")
+                        .arg(display),
+                    GameText::tr("OK"));
 }
 
 QIcon AppController::applicationIcon()

@@ -62,6 +62,10 @@ public:
     // has returned. False when the settings could not be written.
     bool applicationWillTerminate();
 
+    // Tells the player, in an alert on this display, that the game runs on
+    // `display` and is not started here.
+    static void alertRunningElsewhere(const QString &display);
+
     // Brings both windows forward, unminimised, the palette above the board
     // and active: what a second start of the program asks for.
     void orderFrontBothWindows();

@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 #include "app/Version.h"
+#include "desktop/files/ProgramFolders.h"
 #include "desktop/files/UserSettings.h"
 #include "desktop/process/DisplayGuard.h"
 #include "desktop/process/SingleInstance.h"
@@ -48,10 +49,14 @@ void shareOneMallocArena()
 int main(int argc, char *argv[])
 {
     shareOneMallocArena();
+    ProgramFolders::followBaseDirectoryRules();
     choosePlatform();
     DisplayGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    // A logout, kill or Ctrl+C in a terminal ends the program at every moment;
+    // once the event loop runs, the way "Quit" does.
+    TerminationSignals termination;
 
     QCoreApplication::setOrganizationName(UserSettings::kOrganization);
     QCoreApplication::setApplicationName(UserSettings::kApplication);
@@ -62,22 +67,27 @@ int main(int argc, char *argv[])
     // board window.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // One game per user and display: a second start brings the first one's
-    // windows forward and ends, having shown and written nothing.
-    SingleInstance instance;
-    if (instance.claim() == SingleInstance::Claim::AnotherRuns)
-        return 0;
     Translations::install();
+    // One game per user: a second start brings the first one's windows
+    // forward, or says on which display the game runs, and ends, having
+    // written nothing.
+    SingleInstance instance;
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::RunsElsewhere)
+        AppController::alertRunningElsewhere(instance.runningDisplay());
+    if (claim == SingleInstance::Claim::AnotherRuns ||
+        claim == SingleInstance::Claim::RunsElsewhere)
+        return 0;
 
     AppController controller;
     QObject::connect(&instance, &SingleInstance::activationRequested, &controller,
                      &AppController::orderFrontBothWindows);
-    // A logout, kill or Ctrl+C in a terminal ends the program like "Quit".
-    TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &controller,
                      &AppController::terminate);
     controller.applicationDidFinishLaunching();
+    termination.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
     QApplication::exec();
+    termination.setDelivery(TerminationSignals::Delivery::EndAtOnce);
     // The frames are saved on every move already; a settings file that cannot
     // be written does not change the exit status.
     controller.applicationWillTerminate();

@@ -10,6 +10,7 @@ namespace
 
 // The pipe's write end for the handler; -1 while no instance is installed.
 volatile std::sig_atomic_t handlerPipe = -1;
+volatile std::sig_atomic_t throughEventLoop = 0;
 
 } // namespace
 
@@ -46,6 +47,7 @@ TerminationSignals::~TerminationSignals()
         for (std::size_t i = 0; i < kSignals.size(); ++i)
             ::sigaction(kSignals[i], &m_previous[i], nullptr);
         handlerPipe = -1;
+        throughEventLoop = 0;
     }
     delete m_notifier;
     if (m_readEnd != -1)
@@ -54,14 +56,28 @@ TerminationSignals::~TerminationSignals()
         ::close(m_writeEnd);
 }
 
+void TerminationSignals::setDelivery(Delivery delivery)
+{
+    if (m_installed)
+        throughEventLoop = delivery == Delivery::ThroughEventLoop ? 1 : 0;
+}
+
 void TerminationSignals::handle(int signalNumber)
 {
     const int savedErrno = errno;
     const int fd = handlerPipe;
-    if (fd != -1) {
+    if (fd != -1 && throughEventLoop) {
         const unsigned char number = static_cast<unsigned char>(signalNumber);
         // A full pipe already holds a wake-up; this delivery may be dropped.
         [[maybe_unused]] const ssize_t written = ::write(fd, &number, 1);
+    } else {
+        // The signal is blocked while its handler runs: raised again with
+        // the default action, it ends the process as soon as this returns.
+        struct sigaction defaultAction = {};
+        defaultAction.sa_handler = SIG_DFL;
+        sigemptyset(&defaultAction.sa_mask);
+        ::sigaction(signalNumber, &defaultAction, nullptr);
+        ::raise(signalNumber);
     }
     errno = savedErrno;
 }

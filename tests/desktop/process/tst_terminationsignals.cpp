@@ -2,6 +2,7 @@
 #include "support/FailOnWarnings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -23,12 +24,56 @@ class TestTerminationSignals : public FailOnWarnings
     Q_OBJECT
 
 private slots:
+    void endsTheProgramAtEveryMoment_data();
+    void endsTheProgramAtEveryMoment();
     void deliveredThroughTheEventLoop_data();
     void deliveredThroughTheEventLoop();
     void burstOfSignals();
     void oneInstanceAtATime();
     void previousHandlersComeBack();
 };
+
+void TestTerminationSignals::endsTheProgramAtEveryMoment_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<int>("signalNumber");
+    const std::pair<const char *, int> signalsSent[] = {
+        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const char *moment : {"before-loop", "in-loop", "after-loop"})
+        for (const auto &[name, number] : signalsSent)
+            QTest::addRow("%s %s", name, moment) << QString::fromLatin1(moment) << number;
+}
+
+// A program of its own (tests/desktop/process/signalled_program.cpp) waits at
+// the moment named, and the signal ends it there: the way "Quit" does while
+// the event loop runs, at once by the signal before and after it.
+void TestTerminationSignals::endsTheProgramAtEveryMoment()
+{
+    QFETCH(QString, moment);
+    QFETCH(int, signalNumber);
+
+    QProcess program;
+    program.start(QStringLiteral(HUERIDDLE_SIGNALLED_PROGRAM), {moment});
+    QVERIFY(program.waitForStarted(5000));
+    while (!program.canReadLine())
+        QVERIFY2(program.waitForReadyRead(5000), qPrintable(program.readAllStandardError()));
+    QCOMPARE(program.readLine(), QByteArray("ready\n"));
+    QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+    const bool ended = program.waitForFinished(5000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "the signal did not end the program");
+    if (moment == QLatin1String("in-loop")) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(),
+                 QByteArray("received ") + QByteArray::number(signalNumber) + '\n');
+    } else {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    }
+}
 
 void TestTerminationSignals::deliveredThroughTheEventLoop_data()
 {
@@ -44,6 +89,7 @@ void TestTerminationSignals::deliveredThroughTheEventLoop()
 
     TerminationSignals termination;
     QVERIFY(termination.isInstalled());
+    termination.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
     QSignalSpy spy(&termination, &TerminationSignals::received);
     QCOMPARE(::raise(signalNumber), 0);
     // The process is still here, and nothing is emitted from the handler
@@ -57,6 +103,7 @@ void TestTerminationSignals::deliveredThroughTheEventLoop()
 void TestTerminationSignals::burstOfSignals()
 {
     TerminationSignals termination;
+    termination.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
     QSignalSpy spy(&termination, &TerminationSignals::received);
     for (int i = 0; i < 100; ++i)
         QCOMPARE(::raise(TerminationSignals::kSignals[i % 3]), 0);
@@ -71,6 +118,8 @@ void TestTerminationSignals::oneInstanceAtATime()
     TerminationSignals second;
     QVERIFY(first.isInstalled());
     QVERIFY(!second.isInstalled());
+    first.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
+    second.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
     QSignalSpy firstSpy(&first, &TerminationSignals::received);
     QSignalSpy secondSpy(&second, &TerminationSignals::received);
     QCOMPARE(::raise(SIGTERM), 0);
@@ -90,6 +139,7 @@ void TestTerminationSignals::previousHandlersComeBack()
 
     {
         TerminationSignals termination;
+        termination.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
         QSignalSpy spy(&termination, &TerminationSignals::received);
         QCOMPARE(::raise(SIGHUP), 0);
         QVERIFY(spy.wait(5000));
