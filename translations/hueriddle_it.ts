@@ -487,7 +487,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+4"/>
         <source>Hueriddle is already running on the display %1. Only one game can be played at a time.</source>
         <extracomment>Shown when the game is started while it runs on another screen of the same user. %1 is that display&apos;s name, such as &quot;:1&quot;.</extracomment>
-        <translation>Hueriddle è già in esecuzione sul display %1. Si può giocare una sola partita alla volta.</translation>
+        <translation>Hueriddle è già in esecuzione sullo schermo %1. Si può giocare una sola partita alla volta.</translation>
     </message>
     <message>
         <location filename="../src/game/Controller.cpp" line="-6"/>
