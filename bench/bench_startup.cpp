@@ -305,6 +305,9 @@ public:
         }
         variables.push_back("HOME=" + launched.home);
         variables.push_back("XDG_CONFIG_HOME=" + config);
+        // The game runs once per user: a runtime directory of the run's own
+        // keeps a game the user plays meanwhile from answering for it.
+        variables.push_back("XDG_RUNTIME_DIR=" + launched.home);
         variables.push_back("DISPLAY=" + m_display);
         variables.push_back("QT_QPA_PLATFORM=xcb");
         variables.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
