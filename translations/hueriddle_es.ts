@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+95"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Fila de la solución</translation>
@@ -81,7 +81,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Tablero de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+33"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
         <source>Colors</source>
         <extracomment>Read by screen readers: the six colour pegs of the palette.</extracomment>
         <translation>Colores</translation>
@@ -108,7 +108,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location line="-29"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Palette</source>
         <extracomment>Title of the small window holding the six colours; the help names it (&quot;the Palette window&quot;).</extracomment>
         <translation>Paleta</translation>
@@ -120,7 +120,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Paleta de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-69"/>
         <source>Hueriddle Help</source>
         <extracomment>Title of the help window.</extracomment>
         <translation>Ayuda de Hueriddle</translation>
@@ -144,7 +144,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nueva partida sin reposición</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Commit the active row</source>
         <extracomment>Line of the help&apos;s key table.</extracomment>
         <translation>Confirmar la fila activa</translation>
@@ -167,6 +167,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>Show the help window</source>
         <extracomment>Line of the help&apos;s key table.</extracomment>
         <translation>Mostrar la ventana de ayuda</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>When the row is full, press %1 or %2 to commit it.</source>
+        <extracomment>Tooltip of the active row&apos;s pegs, also read by screen readers: how to score the row once its pegs are set. %1 is the Enter key&apos;s name, %2 the Commit command&apos;s key (Ctrl+C).</extracomment>
+        <translation>Cuando la fila esté completa, pulse %1 o %2 para confirmarla.</translation>
     </message>
     <message>
         <location filename="../src/rules/ColorCode.h" line="+76"/>
@@ -205,7 +211,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>amarillo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/CommandTable.cpp" line="+15"/>
+        <location filename="../src/app/commands/CommandTable.cpp" line="-104"/>
         <source>Put %1 on the first empty peg of the active row</source>
         <extracomment>Line of the help&apos;s key table; %1 is a colour&apos;s name, such as &quot;red&quot;.</extracomment>
         <translation>Poner una ficha de color %1 en el primer hueco libre de la fila activa</translation>
@@ -217,7 +223,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Quitar la ficha situada más a la derecha en la fila activa</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+34"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+33"/>
         <source>How to play Hueriddle</source>
         <extracomment>The help&apos;s main heading.</extracomment>
         <translation>Cómo se juega a Hueriddle</translation>
@@ -229,29 +235,23 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>La máquina esconde una combinación secreta de cuatro colores de entre seis: azul, verde, cian, rojo, magenta y amarillo. Descúbrala en ocho intentos como máximo.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>Se empieza por la fila de arriba del tablero y se va bajando; los huecos de la fila activa tienen un segundo marco. Arrastre un color de la ventana %1 a cada uno de sus cuatro huecos, y suelte otro color sobre una ficha para cambiarla. Cuando la fila esté completa, elija %2.</translation>
-    </message>
-    <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+6"/>
-        <location line="+39"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
+        <location line="+41"/>
         <location line="+13"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Partida</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-51"/>
+        <location line="-88"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+11"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+13"/>
         <source>Each committed row is scored beside it: a black key peg for every peg of the right color in the right place, a white key peg for every further color that is in the secret at another place. Four black key pegs win; if the eighth row misses, the game is lost. Either way the secret then shows in the answer row below the board.</source>
         <extracomment>How a row is scored; key pegs are the small black and white pegs beside each row.</extracomment>
         <translation>Cada fila confirmada recibe su puntuación al lado: un marcador negro por cada ficha del color correcto en el sitio correcto y un marcador blanco por cada otro color que está en la combinación secreta pero en otro sitio. Con cuatro marcadores negros se gana; si la octava fila tampoco acierta, la partida está perdida. En ambos casos, la combinación secreta aparece entonces en la fila de la solución, debajo del tablero.</translation>
@@ -297,7 +297,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Empiece una partida de cualquiera de los dos tipos desde %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/CommandTable.cpp" line="+97"/>
+        <location filename="../src/app/commands/CommandTable.cpp" line="+99"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
         <source>New game</source>
         <extracomment>Submenu of Game: starts a game of either variant.</extracomment>
@@ -377,7 +377,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1: una partida que queda sin terminar al cerrarse el programa, incluso al cerrar la sesión o por un fallo, vuelve tal como estaba en el siguiente inicio. Solo esta opción está activada al principio.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+13"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
+        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
+        <translation>Se empieza por la fila de arriba del tablero y se va bajando; los huecos de la fila activa tienen un segundo marco. Arrastre un color de la ventana %1 a cada uno de sus cuatro huecos, y suelte otro color sobre una ficha para cambiarla. Cuando la fila esté completa, pulse %3 o elija %2.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Estadísticas</translation>
@@ -465,7 +471,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+274"/>
+        <location filename="../src/game/Controller.cpp" line="+285"/>
         <source>Hueriddle (without replacement)</source>
         <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
         <translation>Hueriddle (sin reposición)</translation>
@@ -477,7 +483,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+60"/>
-        <location filename="../src/game/Controller.cpp" line="-199"/>
+        <location filename="../src/game/Controller.cpp" line="-210"/>
         <location line="+9"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
@@ -497,13 +503,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+115"/>
+        <location filename="../src/game/Controller.cpp" line="+126"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-106"/>
+        <location filename="../src/game/Controller.cpp" line="-117"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Sin colores repetidos, por favor.</translation>
@@ -557,19 +563,25 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>color %1</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>%1. %2</source>
+        <extracomment>Read by screen readers for a peg of the active row: %1 is what the peg shows (&quot;An empty hole&quot;, &quot;A red peg&quot;), %2 how to commit the row.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <location filename="../src/views/CellView.cpp" line="+30"/>
         <source>%1: %2</source>
         <extracomment>Read by screen readers: a peg&apos;s label, then its colour or a score (&quot;Row 1, position 2: red&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/views/Peg.cpp" line="+18"/>
+        <location filename="../src/views/Peg.cpp" line="-8"/>
         <source>A %1 peg</source>
         <extracomment>Read by screen readers; %1 is a colour&apos;s name, translated alone (&quot;A red peg&quot;).</extracomment>
         <translation>Una ficha de color %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>An empty hole</source>
         <extracomment>Read by screen readers for a place of the board with no peg in it.</extracomment>
         <translation>Un hueco vacío</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+95"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Riga della soluzione</translation>
@@ -81,7 +81,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Plancia di Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+33"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
         <source>Colors</source>
         <extracomment>Read by screen readers: the six colour pegs of the palette.</extracomment>
         <translation>Colori</translation>
@@ -108,7 +108,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location line="-29"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Palette</source>
         <extracomment>Title of the small window holding the six colours; the help names it (&quot;the Palette window&quot;).</extracomment>
         <translation>Tavolozza</translation>
@@ -120,7 +120,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Tavolozza di Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-69"/>
         <source>Hueriddle Help</source>
         <extracomment>Title of the help window.</extracomment>
         <translation>Guida di Hueriddle</translation>
@@ -144,7 +144,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nuova partita senza reinserimento</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Commit the active row</source>
         <extracomment>Line of the help&apos;s key table.</extracomment>
         <translation>Conferma la riga attiva</translation>
@@ -167,6 +167,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>Show the help window</source>
         <extracomment>Line of the help&apos;s key table.</extracomment>
         <translation>Mostra la finestra della guida</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>When the row is full, press %1 or %2 to commit it.</source>
+        <extracomment>Tooltip of the active row&apos;s pegs, also read by screen readers: how to score the row once its pegs are set. %1 is the Enter key&apos;s name, %2 the Commit command&apos;s key (Ctrl+C).</extracomment>
+        <translation>Quando la riga è completa, premi %1 o %2 per confermarla.</translation>
     </message>
     <message>
         <location filename="../src/rules/ColorCode.h" line="+76"/>
@@ -205,7 +211,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>giallo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/CommandTable.cpp" line="+15"/>
+        <location filename="../src/app/commands/CommandTable.cpp" line="-104"/>
         <source>Put %1 on the first empty peg of the active row</source>
         <extracomment>Line of the help&apos;s key table; %1 is a colour&apos;s name, such as &quot;red&quot;.</extracomment>
         <translation>Metti un piolo %1 nel primo foro libero della riga attiva</translation>
@@ -217,7 +223,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Togli il piolo più a destra della riga attiva</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+34"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+33"/>
         <source>How to play Hueriddle</source>
         <extracomment>The help&apos;s main heading.</extracomment>
         <translation>Come si gioca a Hueriddle</translation>
@@ -229,29 +235,23 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Il computer nasconde un codice segreto di quattro colori su sei: blu, verde, ciano, rosso, magenta e giallo. Scoprilo in otto tentativi al massimo.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>Si comincia dalla riga in alto della plancia e si scende; i fori della riga attiva hanno una seconda cornice. Trascina un colore dalla finestra %1 su ciascuno dei suoi quattro fori, e rilascia un altro colore su un piolo per cambiarlo. Quando la riga è completa, scegli %2.</translation>
-    </message>
-    <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+6"/>
-        <location line="+39"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
+        <location line="+41"/>
         <location line="+13"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Partita</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-51"/>
+        <location line="-88"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+11"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+13"/>
         <source>Each committed row is scored beside it: a black key peg for every peg of the right color in the right place, a white key peg for every further color that is in the secret at another place. Four black key pegs win; if the eighth row misses, the game is lost. Either way the secret then shows in the answer row below the board.</source>
         <extracomment>How a row is scored; key pegs are the small black and white pegs beside each row.</extracomment>
         <translation>Ogni riga confermata riceve accanto la sua valutazione: un piolino nero per ogni piolo del colore giusto al posto giusto, un piolino bianco per ogni altro colore presente nel codice segreto ma in un altro posto. Con quattro piolini neri si vince; se anche l’ottava riga non indovina, la partita è persa. In entrambi i casi il codice segreto compare poi nella riga della soluzione, sotto la plancia.</translation>
@@ -297,7 +297,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Inizia una partita dell’uno o dell’altro tipo da %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/CommandTable.cpp" line="+97"/>
+        <location filename="../src/app/commands/CommandTable.cpp" line="+99"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
         <source>New game</source>
         <extracomment>Submenu of Game: starts a game of either variant.</extracomment>
@@ -377,7 +377,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1: una partita lasciata a metà quando il programma termina, anche per l’uscita dalla sessione o un arresto anomalo, torna com’era all’avvio successivo. Solo questa opzione è attiva all’inizio.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+13"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
+        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
+        <translation>Si comincia dalla riga in alto della plancia e si scende; i fori della riga attiva hanno una seconda cornice. Trascina un colore dalla finestra %1 su ciascuno dei suoi quattro fori, e rilascia un altro colore su un piolo per cambiarlo. Quando la riga è completa, premi %3 o scegli %2.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Statistiche</translation>
@@ -465,7 +471,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nascondi</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+274"/>
+        <location filename="../src/game/Controller.cpp" line="+285"/>
         <source>Hueriddle (without replacement)</source>
         <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
         <translation>Hueriddle (senza reinserimento)</translation>
@@ -477,7 +483,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+60"/>
-        <location filename="../src/game/Controller.cpp" line="-199"/>
+        <location filename="../src/game/Controller.cpp" line="-210"/>
         <location line="+9"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
@@ -497,13 +503,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+115"/>
+        <location filename="../src/game/Controller.cpp" line="+126"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-106"/>
+        <location filename="../src/game/Controller.cpp" line="-117"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Niente colori doppi, per favore.</translation>
@@ -557,19 +563,25 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>colore %1</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>%1. %2</source>
+        <extracomment>Read by screen readers for a peg of the active row: %1 is what the peg shows (&quot;An empty hole&quot;, &quot;A red peg&quot;), %2 how to commit the row.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <location filename="../src/views/CellView.cpp" line="+30"/>
         <source>%1: %2</source>
         <extracomment>Read by screen readers: a peg&apos;s label, then its colour or a score (&quot;Row 1, position 2: red&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/views/Peg.cpp" line="+18"/>
+        <location filename="../src/views/Peg.cpp" line="-8"/>
         <source>A %1 peg</source>
         <extracomment>Read by screen readers; %1 is a colour&apos;s name, translated alone (&quot;A red peg&quot;).</extracomment>
         <translation>Un piolo %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>An empty hole</source>
         <extracomment>Read by screen readers for a place of the board with no peg in it.</extracomment>
         <translation>Un foro vuoto</translation>

@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 #include "app/Version.h"
+#include "app/commands/CommandLine.h"
 #include "desktop/files/ProgramFolders.h"
 #include "desktop/files/UserSettings.h"
 #include "desktop/process/DisplayGuard.h"
@@ -48,6 +49,8 @@ void shareOneMallocArena()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = CommandLine::handle(argc, argv))
+        return *status;
     shareOneMallocArena();
     ProgramFolders::followBaseDirectoryRules();
     choosePlatform();

@@ -186,8 +186,19 @@ void Controller::activateRow(std::int32_t row)
     currentRow = row;
     for (std::int32_t each = 0; each < rules::kRows; ++each)
         for (const QPointer<DestinationPeg> &peg : pegs[each])
-            if (peg)
+            if (peg) {
                 peg->setActive(each == row && !done);
+                peg->setHint(peg->isActive() ? m_activeRowHint : QString());
+            }
+}
+
+void Controller::setActiveRowHint(const QString &hint)
+{
+    m_activeRowHint = hint;
+    for (const auto &row : pegs)
+        for (const QPointer<DestinationPeg> &peg : row)
+            if (peg)
+                peg->setHint(peg->isActive() ? hint : QString());
 }
 
 void Controller::alert(const QString &title, const QString &message)

@@ -69,6 +69,10 @@ public:
     // take drops and show the second frame, unless the game is over. A row
     // outside the board leaves no peg active.
     void activateRow(std::int32_t row);
+    // A sentence that the pegs of the active row show as their tooltip and
+    // give screen readers after their description, while a row is played
+    // (Peg::setHint); none until set.
+    void setActiveRowHint(const QString &hint);
     // Shows an alert with one "OK" button and returns once it is dismissed.
     void alert(const QString &title, const QString &message);
 
@@ -126,6 +130,7 @@ protected:
 private:
     // Empties every peg, score and answer peg of the board.
     void clearBoard();
+    QString m_activeRowHint;
     // Whether a game has been started, so that there is one to abandon.
     bool m_started = false;
     // The rows that "Move" played in this game.

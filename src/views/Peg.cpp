@@ -60,15 +60,29 @@ QString Peg::shownText() const
 
 QString Peg::accessibleDetails() const
 {
-    if (!m_accessibleDetails.isEmpty())
-        return m_accessibleDetails;
-    if (!m_color.isValid()) {
-        //: Read by screen readers for a place of the board with no peg in it.
-        return GameText::tr("An empty hole");
+    QString details = m_accessibleDetails;
+    if (details.isEmpty()) {
+        details = m_color.isValid()
+                      //: Read by screen readers; %1 is a colour's name, translated alone ("A
+                      //: red peg").
+                      ? GameText::tr("A %1 peg").arg(describeColor(m_color))
+                      //: Read by screen readers for a place of the board with no peg in it.
+                      : GameText::tr("An empty hole");
     }
-    //: Read by screen readers; %1 is a colour's name, translated alone ("A
-    //: red peg").
-    return GameText::tr("A %1 peg").arg(describeColor(m_color));
+    if (m_hint.isEmpty())
+        return details;
+    //: Read by screen readers for a peg of the active row: %1 is what the peg
+    //: shows ("An empty hole", "A red peg"), %2 how to commit the row.
+    return GameText::tr("%1. %2").arg(details, m_hint);
+}
+
+void Peg::setHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    setToolTip(hint);
+    AccessibleView::notifyChanged(this);
 }
 
 void Peg::setAccessibleDetails(const QString &details)

@@ -41,6 +41,11 @@ public:
     // brings the derived one back.
     void setAccessibleDetails(const QString &details);
 
+    // A sentence on what the player can do with the peg now, shown as its
+    // tooltip and read after its description; an empty text for none.
+    void setHint(const QString &hint);
+    QString hint() const { return m_hint; }
+
     // The player's word for what a peg shows: "empty", or the colour's name.
     static QString describeColor(const QColor &color);
 
@@ -55,4 +60,5 @@ private:
     QColor m_color;
     std::int32_t m_cvalue = 0;
     QString m_accessibleDetails;
+    QString m_hint;
 };

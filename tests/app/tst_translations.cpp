@@ -70,25 +70,30 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Whether every word of `text` stands inside brackets: once the bracketed
-// parts are taken out, innermost first, no letter is left.
-bool allMarked(QString text)
-{
-    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    for (qsizetype before = -1; before != text.size();) {
-        before = text.size();
-        text.remove(innermost);
-    }
-    return !text.contains(letter);
-}
-
 // A key's name as Qt writes it ("Ctrl+N", "Backspace"), which Qt's own
 // translation covers.
 bool isKeyName(const QString &text)
 {
     const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::NativeText);
     return !keys.isEmpty() && keys.toString(QKeySequence::NativeText) == text;
+}
+
+// Whether every word of `text` stands inside brackets: once the bracketed
+// parts are taken out, innermost first, no letter is left but in the name of
+// a key that a translated text names ("press Enter"), which Qt translates.
+bool allMarked(QString text)
+{
+    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
+    static const QRegularExpression word(QStringLiteral("[^\\s\"\\[\\]]+"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.replace(innermost, QStringLiteral(" "));
+    }
+    for (const QRegularExpressionMatch &match : word.globalMatch(text))
+        if (match.captured().contains(letter) && !isKeyName(match.captured()))
+            return false;
+    return true;
 }
 
 // Which texts collectTexts gathers: the program's own only, or Qt's too (the
@@ -658,10 +663,12 @@ void TestTranslations::shippedTranslationsLeaveNoEnglish_data()
     // Every language: the program's name, the colour names cyan and magenta,
     // and "OK".
     const QStringList everywhere{"hueriddle", "cyan", "magenta", "ok"};
+    // Qt's German and Brazilian names of the Enter key keep "Enter", as the
+    // keyboards there label it.
     QTest::newRow("German") << "de_DE"
                             << everywhere + QStringList{"an",     "computer", "in",       "info",
                                                         "option", "palette",  "position", "ring",
-                                                        "so",     "start",    "version"};
+                                                        "so",     "start",    "version",  "enter"};
     // Qt's French names keep "Ctrl", as French keyboards label the key.
     QTest::newRow("French") << "fr_FR"
                             << everywhere + QStringList{"active",  "code",  "ctrl",     "double",
@@ -675,8 +682,8 @@ void TestTranslations::shippedTranslationsLeaveNoEnglish_data()
                              << everywhere + QStringList{"all", "backspace", "computer", "ctrl",
                                                          "in",  "info",      "menu",     "shift"};
     QTest::newRow("Brazilian Portuguese")
-        << "pt_BR" << everywhere + QStringList{"as",   "backspace", "ctrl", "for",
-                                               "info", "menu",      "no",   "shift"};
+        << "pt_BR" << everywhere + QStringList{"as",   "backspace", "ctrl",  "for",  "info",
+                                               "menu", "no",        "shift", "enter"};
 }
 
 // The shipped translations, with Qt's, leave no English word in any window,

@@ -6,10 +6,15 @@
 // with Ctrl+Q.
 
 #include "FrameProbe.h"
+#include "desktop/files/ProgramFolders.h"
+#include "desktop/files/UserSettings.h"
+#include "records/SavedGameFormat.h"
+#include "support/BoardReader.h"
 #include "support/GameDriver.h"
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -30,12 +35,72 @@ inline EnvironmentChange scaled(const EnvironmentChange &change, const QString &
     };
 }
 
+// `change` (when given), then the game kept in `folder`, so that every run
+// given this change finds the game the last one left.
+inline EnvironmentChange keptIn(const QTemporaryDir &folder, const EnvironmentChange &change = {})
+{
+    const QString state = folder.filePath(QStringLiteral("state"));
+    return [change, state](QProcessEnvironment &environment) {
+        if (change)
+            change(environment);
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    };
+}
+
+// Codes as the notation of the tests writes them: "4261".
+inline QString codesText(const rules::Combination &codes)
+{
+    QString text;
+    for (std::int32_t code : codes)
+        text += QString::number(code);
+    return text;
+}
+
+// The first committed row and the pegs placed on the open row of the game
+// kept in `folder` (see keptIn()), as the program reads them back ("4261
+// 5300"); what is wrong when there is no such game.
+inline QString keptPlay(const QTemporaryDir &folder)
+{
+    QFile file(folder.filePath(QStringLiteral("state/%1/%2")
+                                   .arg(ProgramFolders::kName, UserSettings::kSavedGameFileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no kept game: ") + file.errorString();
+    const QByteArray bytes = file.readAll();
+    const records::SavedGameReading reading =
+        records::readSavedGame(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!reading.game)
+        return QStringLiteral("not a kept game: ") + QString::fromStdString(reading.reason);
+    if (reading.game->rows.empty())
+        return QStringLiteral("no committed row");
+    return codesText(reading.game->rows[0].guess) + u' ' + codesText(reading.game->placed);
+}
+
+// The colour codes the board window `board` shows on its two top rows, the
+// first played first, read from the screen as keptPlay() writes them, and its
+// active row ("4261 5300, row 6 active"); what is wrong when the board is not
+// found there.
+inline QString topRowsShown(const QString &board)
+{
+    const std::optional<QRect> inside = insideOf(board);
+    if (!inside)
+        return QStringLiteral("no board window");
+    const QImage shot = e2e::screenshot();
+    const std::optional<e2e::BoardLayout> layout = e2e::locateBoard(shot, *inside);
+    if (!layout)
+        return QStringLiteral("no board on the screen");
+    return QStringLiteral("%1 %2, row %3 active")
+        .arg(codesText(e2e::codesAt(shot, *layout, rules::kRows - 1)),
+             codesText(e2e::codesAt(shot, *layout, rules::kRows - 2)))
+        .arg(e2e::activeRow(shot, *layout));
+}
+
 // One run of the program under test (HUERIDDLE_PROGRAM).
 class GameRun : public e2e::ProgramRun
 {
 public:
-    explicit GameRun(const QString &configHome, const EnvironmentChange &change = {})
-        : ProgramRun(e2e::kProgram, configHome, {}, change)
+    explicit GameRun(const QString &configHome, const EnvironmentChange &change = {},
+                     const QStringList &arguments = {})
+        : ProgramRun(e2e::kProgram, configHome, arguments, change)
     {
     }
 

@@ -24,6 +24,9 @@ public:
     static constexpr quint32 kShift = 0xffe1;
     static constexpr quint32 kReturn = 0xff0d;
     static constexpr quint32 kEscape = 0xff1b;
+    static constexpr quint32 kAlt = 0xffe9;
+    static constexpr quint32 kF4 = 0xffc1;
+    static constexpr quint32 kKeypadEnter = 0xff8d;
 
     explicit RemoteInput(const QString &busAddress)
         : m_bus(QDBusConnection::connectToBus(busAddress, kConnectionName))
@@ -60,12 +63,18 @@ public:
     // Presses and releases `keysym`, with Control held when `control`.
     bool type(quint32 keysym, bool control = false)
     {
+        return control ? typeHolding(kControl, keysym) : typeHolding(0, keysym);
+    }
+
+    // Presses and releases `keysym` with `modifier` held (none for 0).
+    bool typeHolding(quint32 modifier, quint32 keysym)
+    {
         bool sent = true;
-        if (control)
-            sent = sent && key(kControl, true);
+        if (modifier)
+            sent = sent && key(modifier, true);
         sent = sent && key(keysym, true) && key(keysym, false);
-        if (control)
-            sent = sent && key(kControl, false);
+        if (modifier)
+            sent = sent && key(modifier, false);
         // Each key is its own event for the program.
         QThread::msleep(40);
         return sent;

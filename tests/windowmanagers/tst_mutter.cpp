@@ -100,6 +100,10 @@ private slots:
     void xwaylandPaletteStaysAbove_data();
     void xwaylandPaletteStaysAbove();
     void waylandPaletteOwnedAndHidden();
+    void xwaylandClosingTheBoard_data();
+    void xwaylandClosingTheBoard();
+    void xwaylandEnterCommitsAndClosesAnAlert_data();
+    void xwaylandEnterCommitsAndClosesAnAlert();
 };
 
 void TestMutter::initTestCase()
@@ -268,8 +272,8 @@ void TestMutter::xwaylandFirstRun()
     QVERIFY2(windows, qPrintable(run.output().right(2000)));
 
     // One program: the palette is the board's utility window, which mutter
-    // minimises with the board; the board may be minimised and closes only
-    // by the game's own commands; both carry the game's icon.
+    // minimises with the board; the board may be minimised and closed, and
+    // neither resized nor maximised; both carry the game's icon.
     QVERIFY2(propertyOf(windows->palette, "_NET_WM_WINDOW_TYPE")
                  .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")),
              qPrintable(propertyOf(windows->palette, "_NET_WM_WINDOW_TYPE")));
@@ -279,7 +283,9 @@ void TestMutter::xwaylandFirstRun()
                  return boardActions().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
              }),
              qPrintable(boardActions()));
-    for (const char *control : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_CLOSE"})
+    QVERIFY2(boardActions().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")),
+             qPrintable(boardActions()));
+    for (const char *control : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_RESIZE"})
         QVERIFY2(!boardActions().contains(QLatin1String(control)), qPrintable(boardActions()));
     for (const QString &window : {windows->board, windows->palette})
         QVERIFY2(hasIcon(window), qPrintable(window));
@@ -480,6 +486,131 @@ void TestMutter::waylandPaletteOwnedAndHidden()
     QVERIFY(program > 0);
     ::kill(pid_t(program), SIGTERM);
     QVERIFY(run.process().waitForFinished(kWaitMs));
+    QCOMPARE(run.process().exitCode(), 0);
+}
+
+void TestMutter::xwaylandClosingTheBoard_data()
+{
+    QTest::addColumn<bool>("altF4");
+    QTest::newRow("Alt+F4 on the board") << true;
+    QTest::newRow("a close request to the board, as the dash sends") << false;
+}
+
+// The board closes as GNOME closes windows and ends the program as Quit does,
+// the game kept for the next start; the palette refuses to close.
+void TestMutter::xwaylandClosingTheBoard()
+{
+    QFETCH(bool, altF4);
+
+    MutterDesktop desktop(MutterDesktop::X11::Xwayland);
+    QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
+    useXwaylandOf(desktop);
+
+    QTemporaryDir folder;
+    const EnvironmentChange kept = keptIn(folder, inSession(desktop, QString()));
+    {
+        GameRun run(folder.path(), kept);
+        const std::optional<GameWindows> windows = run.framedWindows();
+        QVERIFY2(windows, qPrintable(run.output().right(2000)));
+        auto focus = [] { return xdotool({"getwindowfocus"}).value_or(QString()); };
+        RemoteInput input(desktop.busAddress());
+        QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure()));
+        QVERIFY2(keyboardReaches(input, [&] { return focus() == windows->palette; }),
+                 "the palette did not get the keyboard focus");
+
+        // A row committed, two pegs placed on the next, and kept.
+        for (quint32 key : {'1', '2', '3', '4'})
+            QVERIFY(input.type(key));
+        QVERIFY(input.type('c', true));
+        for (quint32 key : {'5', '6'})
+            QVERIFY(input.type(key));
+        QVERIFY2(pollUntil([&] { return keptPlay(folder) == QStringLiteral("4261 5300"); }),
+                 qPrintable(keptPlay(folder)));
+
+        QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-c", windows->palette}));
+        QTest::qWait(500);
+        QVERIFY2(run.alive(), qPrintable(run.output().right(2000)));
+        QVERIFY(shownNormal(windows->palette));
+
+        if (altF4) {
+            QVERIFY(xdotool({"windowactivate", windows->board}));
+            QVERIFY(pollUntil([&] { return focus() == windows->board; }));
+            QVERIFY(input.typeHolding(RemoteInput::kAlt, RemoteInput::kF4));
+        } else {
+            QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-c", windows->board}));
+        }
+        const QString failure = endedCleanly(run);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    QCOMPARE(keptPlay(folder), QStringLiteral("4261 5300"));
+
+    // The next start plays on with it: a new game in its place would keep
+    // no committed row.
+    GameRun next(folder.path(), kept);
+    const std::optional<GameWindows> windows = next.framedWindows();
+    QVERIFY2(windows, qPrintable(next.output().right(2000)));
+    QTest::qWait(300);
+    QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-c", windows->board}));
+    const QString failure = endedCleanly(next);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(keptPlay(folder), QStringLiteral("4261 5300"));
+}
+
+void TestMutter::xwaylandEnterCommitsAndClosesAnAlert_data()
+{
+    QTest::addColumn<quint32>("enter");
+    QTest::newRow("Return") << RemoteInput::kReturn;
+    QTest::newRow("the keypad's Enter") << RemoteInput::kKeypadEnter;
+}
+
+void TestMutter::xwaylandEnterCommitsAndClosesAnAlert()
+{
+    QFETCH(quint32, enter);
+
+    MutterDesktop desktop(MutterDesktop::X11::Xwayland);
+    QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
+    useXwaylandOf(desktop);
+
+    QTemporaryDir folder;
+    GameRun run(folder.path(), keptIn(folder, inSession(desktop, QString())));
+    const std::optional<GameWindows> windows = run.framedWindows();
+    QVERIFY2(windows, qPrintable(run.output().right(2000)));
+    auto focus = [] { return xdotool({"getwindowfocus"}).value_or(QString()); };
+    RemoteInput input(desktop.busAddress());
+    QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure()));
+    QVERIFY2(keyboardReaches(input, [&] { return focus() == windows->palette; }),
+             "the palette did not get the keyboard focus");
+
+    // Three pegs: Enter brings Commit's alert that the row is incomplete.
+    for (quint32 key : {'1', '2', '3'})
+        QVERIFY(input.type(key));
+    QVERIFY(input.type(enter));
+    const std::optional<QString> alert = run.waitForWindow(kAlert);
+    QVERIFY2(alert, "Enter did not try to commit the row");
+
+    // Enter closes it, and the same press commits nothing: no alert again.
+    QVERIFY(pollUntil([&] { return focus() == *alert; }));
+    QVERIFY(input.type(enter));
+    QVERIFY(pollUntil([&] { return !run.findWindow(kAlert); }));
+    QTest::qWait(500);
+    QVERIFY2(!run.findWindow(kAlert), "the press that closed the alert tried to commit");
+    QCOMPARE(keptPlay(folder), QStringLiteral("no committed row"));
+
+    // Full, the row is scored by Enter, in whichever game window has the
+    // focus back.
+    QVERIFY(pollUntil([&] { return focus() == windows->palette || focus() == windows->board; }));
+    QVERIFY(input.type('4'));
+    QVERIFY(input.type(enter));
+    QVERIFY2(pollUntil([&] { return keptPlay(folder) == QStringLiteral("4261 0000"); }),
+             qPrintable(keptPlay(folder)));
+    QVERIFY(!run.findWindow(kAlert));
+
+    bool ended = false;
+    for (int attempt = 0; attempt < 4 && !ended; ++attempt) {
+        QVERIFY(input.type('q', true));
+        ended = run.process().waitForFinished(kWaitMs / 2);
+    }
+    QVERIFY2(ended, "Ctrl+Q did not end the program");
     QCOMPARE(run.process().exitCode(), 0);
 }
 

@@ -97,6 +97,12 @@ private slots:
     void alertTitleShown();
     void secondStartBringsTheFirstForward_data();
     void secondStartBringsTheFirstForward();
+    void closingTheBoardEndsTheGameKept_data();
+    void closingTheBoardEndsTheGameKept();
+    void enterCommitsAndClosesAnAlert_data();
+    void enterCommitsAndClosesAnAlert();
+    void commandLineLeavesTheGameAlone_data();
+    void commandLineLeavesTheGameAlone();
 };
 
 void TestOpenbox::initTestCase()
@@ -504,6 +510,152 @@ void TestOpenbox::secondStartBringsTheFirstForward()
     if (!minimised)
         QVERIFY(order.indexOf(QString::number(other.winId())) < order.indexOf(windows->board));
     first.quit(windows->palette);
+}
+
+void TestOpenbox::closingTheBoardEndsTheGameKept_data()
+{
+    QTest::addColumn<bool>("altF4");
+    QTest::newRow("Alt+F4 on the board") << true;
+    QTest::newRow("a close request to the board, as a taskbar sends") << false;
+}
+
+// The board closes as windows do and ends the program as Quit does, the game
+// kept for the next start; the palette refuses to close.
+void TestOpenbox::closingTheBoardEndsTheGameKept()
+{
+    QFETCH(bool, altF4);
+
+    QTemporaryDir folder;
+    const EnvironmentChange kept = keptIn(folder);
+    {
+        GameRun run(folder.path(), kept);
+        const std::optional<GameWindows> windows = run.framedWindows();
+        QVERIFY2(windows, qPrintable(run.output()));
+        auto actions = [](const QString &window) {
+            return propertyOf(window, "_NET_WM_ALLOWED_ACTIONS");
+        };
+        QVERIFY2(
+            pollUntil([&] {
+                return actions(windows->board).contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
+            }),
+            qPrintable(actions(windows->board)));
+        for (const char *refused : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"})
+            QVERIFY2(!actions(windows->board).contains(QLatin1String(refused)),
+                     qPrintable(actions(windows->board)));
+
+        // A row committed, two pegs placed on the next.
+        QVERIFY(typeInto(windows->palette, QStringLiteral("1")));
+        QVERIFY(xdotool({"key", "2", "3", "4", "ctrl+c", "5", "6"}));
+        QVERIFY(pollUntil([&] {
+            return topRowsShown(windows->board) == QStringLiteral("4261 5300, row 6 active");
+        }));
+
+        QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-c", windows->palette}));
+        QTest::qWait(500);
+        QVERIFY2(run.alive(), qPrintable(run.output()));
+        QVERIFY(shownNormal(windows->palette));
+
+        if (altF4)
+            QVERIFY(typeInto(windows->board, QStringLiteral("alt+F4")));
+        else
+            QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-c", windows->board}));
+        const QString failure = endedCleanly(run);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    QCOMPARE(keptPlay(folder), QStringLiteral("4261 5300"));
+
+    GameRun next(folder.path(), kept);
+    const std::optional<GameWindows> windows = next.framedWindows();
+    QVERIFY2(windows, qPrintable(next.output()));
+    QVERIFY2(pollUntil([&] {
+                 return topRowsShown(windows->board) == QStringLiteral("4261 5300, row 6 active");
+             }),
+             qPrintable(topRowsShown(windows->board)));
+    next.quit(windows->palette);
+}
+
+void TestOpenbox::enterCommitsAndClosesAnAlert_data()
+{
+    QTest::addColumn<bool>("inBoard");
+    QTest::addColumn<QString>("enter");
+    QTest::newRow("Return in the palette") << false << QStringLiteral("Return");
+    QTest::newRow("the keypad's Enter in the board window") << true << QStringLiteral("KP_Enter");
+}
+
+void TestOpenbox::enterCommitsAndClosesAnAlert()
+{
+    QFETCH(bool, inBoard);
+    QFETCH(QString, enter);
+
+    QTemporaryDir config;
+    GameRun run(config.path());
+    const std::optional<GameWindows> windows = run.framedWindows();
+    QVERIFY2(windows, qPrintable(run.output()));
+    const QString window = inBoard ? windows->board : windows->palette;
+
+    // Three pegs: Enter brings Commit's alert that the row is incomplete.
+    QVERIFY(typeInto(window, QStringLiteral("1")));
+    QVERIFY(xdotool({"key", "2", "3", enter}));
+    const std::optional<QString> alert = run.waitForWindow(kAlert);
+    QVERIFY2(alert, "Enter did not try to commit the row");
+
+    // Enter closes it, and the same press commits nothing: no alert again.
+    QVERIFY(typeInto(*alert, enter));
+    QVERIFY(pollUntil([&] { return !run.findWindow(kAlert); }));
+    QTest::qWait(500);
+    QVERIFY2(!run.findWindow(kAlert), "the press that closed the alert tried to commit");
+    QCOMPARE(topRowsShown(windows->board), QStringLiteral("4260 0000, row 7 active"));
+
+    // Full, the row is scored by Enter and the next one is played.
+    QVERIFY(typeInto(window, QStringLiteral("4")));
+    QVERIFY(xdotool({"key", enter}));
+    QVERIFY2(pollUntil([&] {
+                 return topRowsShown(windows->board) == QStringLiteral("4261 0000, row 6 active");
+             }),
+             qPrintable(topRowsShown(windows->board)));
+    QVERIFY(!run.findWindow(kAlert));
+    run.quit(windows->palette);
+}
+
+void TestOpenbox::commandLineLeavesTheGameAlone_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: hueriddle");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Hueriddle ");
+}
+
+// Asking the program for its usage or version while a game runs on the same
+// display prints, ends with status 0 and leaves the game's windows as they
+// are, where a second start would bring them forward.
+void TestOpenbox::commandLineLeavesTheGameAlone()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const auto sameUser = [&](QProcessEnvironment &environment) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    };
+    GameRun game(config.path(), sameUser);
+    const std::optional<GameWindows> windows = game.framedWindows();
+    QVERIFY2(windows, qPrintable(game.output()));
+    QVERIFY(typeInto(windows->palette, QStringLiteral("ctrl+h")));
+    QVERIFY(pollUntil([&] { return iconic(windows->board) && iconic(windows->palette); }));
+
+    GameRun asked(config.path(), sameUser, {option});
+    QVERIFY(asked.process().waitForFinished(kWaitMs));
+    QCOMPARE(asked.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(asked.process().exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(asked.process().readAllStandardOutput());
+    QVERIFY2(printed.startsWith(output), qPrintable(printed));
+    QTest::qWait(500);
+    QVERIFY2(iconic(windows->board) && iconic(windows->palette), "the game was brought forward");
+
+    QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-a", windows->palette}));
+    QVERIFY(pollUntil([&] { return shownNormal(windows->palette); }));
+    game.quit(windows->palette);
 }
 
 int main(int argc, char *argv[])

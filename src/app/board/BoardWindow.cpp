@@ -63,7 +63,9 @@ int fontBoundingHeight(const QFont &font)
 
 } // namespace
 
+// Closed by the window manager, the board ends the program as Quit does.
 BoardWindow::BoardWindow(Controller &controller)
+    : FixedWindow(nullptr, WindowFunctions::Closing::ByWindowManager)
 {
     setupWidgets();
     setupMenus(controller);

@@ -1,7 +1,6 @@
 #include "app/board/FixedWindow.h"
 
 #include "desktop/process/MemoryPages.h"
-#include "desktop/windows/WindowFunctions.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -9,9 +8,12 @@
 #include <QShowEvent>
 #include <QWindow>
 
-FixedWindow::FixedWindow(QWidget *owner)
+FixedWindow::FixedWindow(QWidget *owner, WindowFunctions::Closing closing)
     : QWidget(owner,
-              (owner ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+              (owner ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  (closing == WindowFunctions::Closing::ByWindowManager ? Qt::WindowCloseButtonHint
+                                                                        : Qt::WindowType(0))),
+      m_closing(closing)
 {
     WindowFunctions::prepare();
 }
@@ -22,7 +24,7 @@ void FixedWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so that the window manager reads the
     // functions when it frames it.
     if (!event->spontaneous())
-        WindowFunctions::allowMoveAndMinimize(windowHandle());
+        WindowFunctions::allowMoveAndMinimize(windowHandle(), m_closing);
     prepareBackingStore();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "desktop/windows/WindowFunctions.h"
+
 #include <QWidget>
 
-// A top-level window with a title bar and nothing else: no close, minimise or
-// maximise control. The window manager may move and minimise it (Hide), and
-// neither resize, maximise nor close it. A window with an owner is the
-// owner's utility window: transient for it, kept above it, minimised and
-// restored with it, and listed with it as one program. The window classes
-// give it its fixed size.
+// A top-level window with a title bar and no minimise or maximise control. The
+// window manager may move and minimise it (Hide), and neither resize nor
+// maximise it. When `closing` allows it, the window has a close control and
+// the window manager may close it (Alt+F4, a taskbar); what closing means is
+// up to the program. A window with an owner is the owner's utility window:
+// transient for it, kept above it, minimised and restored with it, and listed
+// with it as one program. The window classes give it its fixed size.
 //
 // Its backing store is made when it is first shown, before the display server
 // maps it, rather than by its first paint: the server answers the request at
@@ -22,7 +25,7 @@ class FixedWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit FixedWindow(QWidget *owner = nullptr);
+    FixedWindow(QWidget *owner, WindowFunctions::Closing closing);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,4 +38,5 @@ private:
     // Whether the store's pages are still to be made present, on the
     // window's next expose.
     bool m_pagesWanted = false;
+    WindowFunctions::Closing m_closing;
 };

@@ -13,7 +13,8 @@ constexpr int kPegSize = Peg::kSize;
 
 } // namespace
 
-PaletteWindow::PaletteWindow(QWidget *board) : FixedWindow(board)
+PaletteWindow::PaletteWindow(QWidget *board)
+    : FixedWindow(board, WindowFunctions::Closing::ByProgramOnly)
 {
     setupWidgets();
     //: Title of the small window holding the six colours; the help names it

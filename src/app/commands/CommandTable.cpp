@@ -40,6 +40,8 @@ QList<CommandTable::Command> makeCommands()
          .menu = Menu::Game,
          .place = 1,
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         // Enter is the keypad's key; the main keyboard's is Return.
+         .playKeys = {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)},
          //: Line of the help's key table.
          .help = QT_TRANSLATE_NOOP("Hueriddle", "Commit the active row")},
         {.action = Action::Hide,
@@ -158,6 +160,34 @@ QString CommandTable::keyPlacing(std::int32_t code)
         if (command.action == Action::PlaceColor && command.colorCode == code)
             return command.keys.first().toString(QKeySequence::NativeText);
     return QString();
+}
+
+QString CommandTable::keyNames(const Command &command)
+{
+    QStringList names;
+    for (const QList<QKeySequence> *keys : {&command.keys, &command.playKeys})
+        if (!keys->isEmpty())
+            names << keys->first().toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+const CommandTable::Command *CommandTable::find(Action action)
+{
+    for (const Command &command : commands())
+        if (command.action == action)
+            return &command;
+    return nullptr;
+}
+
+QString CommandTable::commitHint()
+{
+    const Command *commit = find(Action::Commit);
+    //: Tooltip of the active row's pegs, also read by screen readers: how to
+    //: score the row once its pegs are set. %1 is the Enter key's name, %2 the
+    //: Commit command's key (Ctrl+C).
+    return GameText::tr("When the row is full, press %1 or %2 to commit it.")
+        .arg(commit->playKeys.first().toString(QKeySequence::NativeText),
+             commit->keys.first().toString(QKeySequence::NativeText));
 }
 
 QString CommandTable::helpLine(const Command &command)

@@ -61,6 +61,11 @@ public:
         int place = 0;
         // The first is the one the menu and the help show.
         QList<QKeySequence> keys = {};
+        // Keys of a menu command that work only where the keys of play do,
+        // because other windows use them for themselves (Enter presses a
+        // dialog's default button); held down, they do not repeat. The help
+        // shows the first after the first of `keys`.
+        QList<QKeySequence> playKeys = {};
         // Source text of its line in the key table; null when not listed.
         const char *help = nullptr;
         // The colour that PlaceColor puts.
@@ -71,6 +76,9 @@ public:
     static const QList<MenuEntry> &menus();
     // Every command, in the order of the help's key table.
     static const QList<Command> &commands();
+
+    // The first command that does `action`; null when none does.
+    static const Command *find(Action action);
 
     // The items of `menu` in their order: its submenus (entry set) and its
     // commands (command set).
@@ -86,4 +94,12 @@ public:
 
     // The translated line of `command` in the key table, or an empty string.
     static QString helpLine(const Command &command);
+
+    // The keys of `command` as the help names them, as the player reads them:
+    // the first of its keys, then the first of its keys of play.
+    static QString keyNames(const Command &command);
+
+    // What the active row tells the player about committing it, naming the
+    // keys that do.
+    static QString commitHint();
 };

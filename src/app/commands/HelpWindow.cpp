@@ -75,8 +75,7 @@ QList<HelpWindow::KeyHelp> HelpWindow::keyTable()
     QList<KeyHelp> table;
     for (const CommandTable::Command &command : CommandTable::commands()) {
         if (command.help && !command.keys.isEmpty())
-            table.append({command.keys.first().toString(QKeySequence::NativeText),
-                          CommandTable::helpLine(command)});
+            table.append({CommandTable::keyNames(command), CommandTable::helpLine(command)});
     }
     return table;
 }
@@ -94,19 +93,22 @@ QString HelpWindow::html()
         GameText::tr("The computer hides a secret row of four colors out of six: blue, green, "
                      "cyan, red, magenta and yellow. Find it within eight guesses.")
             .toHtmlEscaped());
+    const CommandTable::Command *commit = CommandTable::find(CommandTable::Action::Commit);
     text += paragraph(
         //: %1 is the palette window's title, %2 the menu path of the Commit
-        //: command ("Game > Commit"), both in bold. The "pegs" of the active row
-        //: are its four places; "second frame": the active row's places are drawn
-        //: with a second ring.
+        //: command ("Game > Commit"), both in bold, %3 the Enter key's name. The
+        //: "pegs" of the active row are its four places; "second frame": the
+        //: active row's places are drawn with a second ring.
         GameText::tr("Play starts on the top row of the board and goes down; the pegs of the "
                      "active row have a second frame. Drag a color from the %1 window onto each "
                      "of its four pegs, and drop another color on a peg to change it. When the "
-                     "row is full, choose %2.")
+                     "row is full, press %3 or choose %2.")
             .toHtmlEscaped()
             .arg(menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Palette")}),
                  menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Game"),
-                           QT_TRANSLATE_NOOP("Hueriddle", "Commit")})));
+                           QT_TRANSLATE_NOOP("Hueriddle", "Commit")}),
+                 QStringLiteral("<b>%1</b>")
+                     .arg(commit->playKeys.first().toString(QKeySequence::NativeText))));
     text += paragraph(
         //: %1 is the palette window's title in bold. Both windows' places are
         //: kept from one start to the next.

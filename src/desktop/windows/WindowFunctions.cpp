@@ -15,6 +15,7 @@ constexpr std::uint32_t kHintsFunctions = 1u << 0;
 constexpr std::uint32_t kHintsDecorations = 1u << 1;
 constexpr std::uint32_t kFunctionMove = 1u << 2;
 constexpr std::uint32_t kFunctionMinimize = 1u << 3;
+constexpr std::uint32_t kFunctionClose = 1u << 5;
 constexpr std::uint32_t kDecorationBorder = 1u << 1;
 constexpr std::uint32_t kDecorationTitle = 1u << 3;
 constexpr std::uint32_t kDecorationMenu = 1u << 4;
@@ -31,7 +32,7 @@ void prepare()
     motifHintsAtom.askAhead();
 }
 
-void allowMoveAndMinimize(QWindow *window)
+void allowMoveAndMinimize(QWindow *window, Closing closing)
 {
     xcb_connection_t *connection = X11Atom::connection();
     if (!connection || !window)
@@ -39,9 +40,12 @@ void allowMoveAndMinimize(QWindow *window)
     const xcb_atom_t atom = motifHintsAtom.read(connection);
     if (atom == XCB_ATOM_NONE)
         return;
+    // Window managers draw the close button from the close function alone.
+    const std::uint32_t functions = kFunctionMove | kFunctionMinimize |
+                                    (closing == Closing::ByWindowManager ? kFunctionClose : 0u);
     // flags, functions, decorations, input mode, status
     const std::array<std::uint32_t, 5> hints = {
-        kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionMinimize,
+        kHintsFunctions | kHintsDecorations, functions,
         kDecorationBorder | kDecorationTitle | kDecorationMenu, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom,
                         atom, 32, std::uint32_t(hints.size()), hints.data());

@@ -44,11 +44,14 @@ QGroupBox *box(const QWidget *window, const QString &title)
     return nullptr;
 }
 
-void verifyFixedTitledWindow(const QWidget *window)
+// A title bar with a close control (and the window menu Qt gives it) when
+// `closable`, and no other control.
+void verifyFixedTitledWindow(const QWidget *window, bool closable)
 {
-    QCOMPARE(window->windowFlags(), kTitleBarOnly);
-    for (Qt::WindowType control : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                   Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+    QCOMPARE(window->windowFlags(),
+             closable ? kTitleBarOnly | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                      : kTitleBarOnly);
+    for (Qt::WindowType control : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY(!window->windowFlags().testFlag(control));
     QCOMPARE(window->minimumSize(), window->size());
     QCOMPARE(window->maximumSize(), window->size());
@@ -130,7 +133,7 @@ void TestAppWindows::boardWindowLayout()
     controller.makeGameWindow();
     QWidget *window = controller.window;
     QVERIFY(window);
-    verifyFixedTitledWindow(window);
+    verifyFixedTitledWindow(window, true);
 
     auto *menuBar = window->findChild<QMenuBar *>();
     QVERIFY(menuBar);
@@ -269,7 +272,7 @@ void TestAppWindows::paletteWindow()
     controller.makeColorPalette();
     QWidget *palette = controller.palette;
     QVERIFY(palette && palette->isVisible());
-    verifyFixedTitledWindow(palette);
+    verifyFixedTitledWindow(palette, false);
     QCOMPARE(palette->size(), QSize(144, 96));
     QCOMPARE(palette->windowTitle(), QStringLiteral("Palette"));
 

@@ -14,7 +14,10 @@ namespace
 class PaintedWindow : public FixedWindow
 {
 public:
-    PaintedWindow() { setFixedSize(161, 97); }
+    PaintedWindow() : FixedWindow(nullptr, WindowFunctions::Closing::ByProgramOnly)
+    {
+        setFixedSize(161, 97);
+    }
     int paints = 0;
 
 protected:

@@ -41,6 +41,13 @@ QList<Row> keyRows(const QTextDocument &document)
     return rows;
 }
 
+// The keys a row of the help names, as the player reads each: "Ctrl+C, Enter"
+// names two.
+QStringList keyNames(const Row &row)
+{
+    return row.keys.split(QStringLiteral(", "));
+}
+
 // A key of the running program: the text the player reads for its first
 // shortcut, and where it is found.
 struct ProgramKey {
@@ -103,15 +110,17 @@ void TestHelpWindow::menuAndHelpNameTheSameKeys()
     QVERIFY(!rows.isEmpty());
     QStringList missingFromHelp;
     for (const ProgramKey &key : keys) {
-        const auto named = [&](const Row &row) { return row.keys == key.keys; };
+        const auto named = [&](const Row &row) { return keyNames(row).contains(key.keys); };
         if (std::count_if(rows.begin(), rows.end(), named) != 1)
             missingFromHelp << key.keys + " (" + key.where + ")";
     }
     QStringList missingFromProgram;
     for (const Row &row : rows) {
-        const auto answered = [&](const ProgramKey &key) { return key.keys == row.keys; };
-        if (std::count_if(keys.begin(), keys.end(), answered) != 1)
-            missingFromProgram << row.keys + " (" + row.action + ")";
+        for (const QString &name : keyNames(row)) {
+            const auto answered = [&](const ProgramKey &key) { return key.keys == name; };
+            if (std::count_if(keys.begin(), keys.end(), answered) != 1)
+                missingFromProgram << name + " (" + row.action + ")";
+        }
     }
     QVERIFY2(missingFromHelp.isEmpty(),
              qPrintable("not once in the help: " + missingFromHelp.join(", ")));
@@ -137,20 +146,22 @@ void TestHelpWindow::listsEveryKey_data()
                                   << "quit";
     QTest::newRow("Ctrl+? shows the help") << "Info > Help..."
                                            << "help";
-    QTest::newRow("1 puts red") << "key of play 0"
+    QTest::newRow("Enter commits") << "key of play 0"
+                                   << "commit the active row";
+    QTest::newRow("1 puts red") << "key of play 1"
                                 << "put red on the first empty peg of the active row";
-    QTest::newRow("2 puts green") << "key of play 1"
+    QTest::newRow("2 puts green") << "key of play 2"
                                   << "put green on the first empty peg";
-    QTest::newRow("3 puts yellow") << "key of play 2"
+    QTest::newRow("3 puts yellow") << "key of play 3"
                                    << "put yellow on the first empty peg";
-    QTest::newRow("4 puts blue") << "key of play 3"
+    QTest::newRow("4 puts blue") << "key of play 4"
                                  << "put blue on the first empty peg";
-    QTest::newRow("5 puts magenta") << "key of play 4"
+    QTest::newRow("5 puts magenta") << "key of play 5"
                                     << "put magenta on the first empty peg";
-    QTest::newRow("6 puts cyan") << "key of play 5"
+    QTest::newRow("6 puts cyan") << "key of play 6"
                                  << "put cyan on the first empty peg";
     QTest::newRow("Backspace empties the rightmost filled peg")
-        << "key of play 6"
+        << "key of play 7"
         << "empty the rightmost filled peg of the active row";
 }
 
@@ -174,7 +185,7 @@ void TestHelpWindow::listsEveryKey()
     const QList<Row> rows = keyRows(*window.browser()->document());
     QList<Row> matching;
     for (const Row &row : rows) {
-        if (row.keys == keys)
+        if (keyNames(row).contains(keys))
             matching.append(row);
     }
     QVERIFY2(matching.size() == 1,
@@ -189,7 +200,8 @@ void TestHelpWindow::explainsHowToPlay_data()
 
     QTest::newRow("the secret") << "secret row of four colors out of six";
     QTest::newRow("dragging from the palette") << "Drag a color from the Palette window";
-    QTest::newRow("committing through the menu") << "choose Game > Commit";
+    QTest::newRow("committing with Enter or through the menu")
+        << "When the row is full, press Enter or choose Game > Commit.";
     QTest::newRow("the score") << "a white key peg for every further color";
     QTest::newRow("the variant with replacement")
         << "With replacement: colors may repeat in the secret";

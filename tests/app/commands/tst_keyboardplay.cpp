@@ -43,6 +43,14 @@ void commitFrom(QWidget *target)
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
 }
 
+// Presses `key` in `window` as the window system reports it, a repetition of
+// a key held down when `autoRepeat`; shortcuts see it as they see a player's
+// key.
+void pressAsWindowSystem(QWidget *window, Qt::Key key, bool autoRepeat)
+{
+    QTest::simulateEvent(window->windowHandle(), true, key, Qt::NoModifier, QString(), autoRepeat);
+}
+
 // Every board peg's code, the top row first, then the answer row's.
 Codes boardCodes(const Controller &controller)
 {
@@ -88,6 +96,12 @@ private slots:
     void onlyTheGameWindowsTakeTheKeys();
     void keysReadThePaletteLikeText_data();
     void keysReadThePaletteLikeText();
+    void enterCommitsTheFullRow_data();
+    void enterCommitsTheFullRow();
+    void enterHeldDownCommitsOnce_data();
+    void enterHeldDownCommitsOnce();
+    void activeRowTellsHowToCommit_data();
+    void activeRowTellsHowToCommit();
 
 private:
     QWidget *activate(bool palette);
@@ -262,7 +276,9 @@ void TestKeyboardPlay::nothingOnceTheGameIsOver()
     const Codes over = boardCodes(controller);
     QCOMPARE(over.mid(rules::kRows * rules::kPositions), Codes({3, 1, 4, 1}));
     press(target, QStringLiteral("<1<6k2<<"));
+    QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(boardCodes(controller), over);
+    QCOMPARE(controller.alerts.size(), std::size_t(1));
     QVERIFY(!controller.placeColor(1));
     QVERIFY(!controller.emptyLastPeg());
     QCOMPARE(boardCodes(controller), over);
@@ -307,13 +323,18 @@ void TestKeyboardPlay::onlyTheGameWindowsTakeTheKeys()
 
     press(focused, QStringLiteral("12"));
     QVERIFY(rowIsEmpty(controller, kTopRow));
+    // Enter is the other window's own (it closes the help): it commits
+    // nothing, so no alert says the row is incomplete.
+    const QPointer<QWidget> stays = target;
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY(controller.alerts.empty());
 
     // Back in the palette, the same keys play.
     QVERIFY(activate(true));
     press(controller.palette.data(), QStringLiteral("12"));
     QCOMPARE(rowCodes(controller, kTopRow), Codes({4, 2, 0, 0}));
-    if (helpWindow)
-        target->close();
+    if (helpWindow && stays)
+        stays->close();
 }
 
 void TestKeyboardPlay::keysReadThePaletteLikeText_data()
@@ -355,6 +376,130 @@ void TestKeyboardPlay::keysReadThePaletteLikeText()
     QVERIFY(target);
     press(target, QString::number(digit) + QStringLiteral("k") + QString::number(digit));
     QCOMPARE(rowCodes(controller, kTopRow), Codes({peg->cvalue(), peg->cvalue(), 0, 0}));
+}
+
+void TestKeyboardPlay::enterCommitsTheFullRow_data()
+{
+    QTest::addColumn<bool>("fromPalette");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (bool fromPalette : {true, false}) {
+        const char *where = fromPalette ? "palette" : "board window";
+        QTest::addRow("Return in the %s", where)
+            << fromPalette << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::addRow("the keypad's Enter in the %s", where)
+            << fromPalette << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+}
+
+// Enter scores a full row as Commit does, and refuses an incomplete one with
+// Commit's alert.
+void TestKeyboardPlay::enterCommitsTheFullRow()
+{
+    QFETCH(bool, fromPalette);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    RecordingAppController &controller = *m_controller;
+    QWidget *target = activate(fromPalette);
+    QVERIFY(target);
+    controller.combo = {4, 1, 3, 3};
+
+    press(target, QStringLiteral("1234"));
+    QTest::keyClick(target, key, modifiers);
+    QVERIFY(controller.alerts.empty());
+    QCOMPARE(controller.currentRow, kTopRow - 1);
+    QCOMPARE(controller.res[kTopRow]->black(), 1);
+    QCOMPARE(controller.res[kTopRow]->white(), 1);
+
+    press(target, QStringLiteral("56"));
+    QTest::keyClick(target, key, modifiers);
+    QCOMPARE(controller.alerts.size(), std::size_t(1));
+    QCOMPARE(controller.alerts.front().message, QStringLiteral("All four colors must be set."));
+    QCOMPARE(controller.currentRow, kTopRow - 1);
+    QCOMPARE(rowCodes(controller, kTopRow - 1), Codes({5, 3, 0, 0}));
+}
+
+void TestKeyboardPlay::enterHeldDownCommitsOnce_data()
+{
+    QTest::addColumn<bool>("fromPalette");
+    QTest::newRow("in the palette") << true;
+    QTest::newRow("in the board window") << false;
+}
+
+// A held Enter repeats; the repetitions after the press that scored a row do
+// nothing, where a second commit would alert about the next, empty row.
+void TestKeyboardPlay::enterHeldDownCommitsOnce()
+{
+    QFETCH(bool, fromPalette);
+
+    RecordingAppController &controller = *m_controller;
+    QWidget *target = activate(fromPalette);
+    QVERIFY(target);
+    controller.combo = {4, 1, 3, 3};
+
+    press(target, QStringLiteral("1234"));
+    pressAsWindowSystem(target, Qt::Key_Return, false);
+    QCOMPARE(controller.currentRow, kTopRow - 1);
+    for (int repetition = 0; repetition < 3; ++repetition)
+        pressAsWindowSystem(target, Qt::Key_Return, true);
+    QCOMPARE(controller.alerts.size(), std::size_t(0));
+    QCOMPARE(controller.currentRow, kTopRow - 1);
+
+    // A new press is a new command.
+    pressAsWindowSystem(target, Qt::Key_Return, false);
+    QCOMPARE(controller.alerts.size(), std::size_t(1));
+}
+
+void TestKeyboardPlay::activeRowTellsHowToCommit_data()
+{
+    QTest::addColumn<int>("rowsPlayed");
+    QTest::addColumn<int>("activeRow");
+    QTest::newRow("a new game's top row") << 0 << kTopRow;
+    QTest::newRow("the next row once one is scored") << 1 << kTopRow - 1;
+    QTest::newRow("no row once the game is lost") << rules::kRows << -1;
+}
+
+// Only the active row's pegs tell, on hovering and to a screen reader, the two
+// keys that commit the row, so that a player who has filled it need not look
+// for them.
+void TestKeyboardPlay::activeRowTellsHowToCommit()
+{
+    QFETCH(int, rowsPlayed);
+    QFETCH(int, activeRow);
+
+    RecordingAppController &controller = *m_controller;
+    QWidget *target = activate(true);
+    QVERIFY(target);
+    controller.combo = {3, 3, 3, 3};
+    for (int row = 0; row < rowsPlayed; ++row) {
+        press(target, QStringLiteral("1234"));
+        commitFrom(target);
+    }
+    QCOMPARE(controller.currentRow, kTopRow - rowsPlayed);
+    press(target, QStringLiteral("5"));
+
+    const QString hint =
+        QStringLiteral("When the row is full, press Enter or Ctrl+C to commit it.");
+    for (int row = 0; row < rules::kRows; ++row) {
+        for (int position = 0; position < rules::kPositions; ++position) {
+            DestinationPeg *peg = controller.pegs[row][position];
+            const QString where = QStringLiteral("row %1, position %2").arg(row).arg(position);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(peg);
+            QVERIFY(accessible);
+            const QString description = accessible->text(QAccessible::Description);
+            if (row == activeRow) {
+                QCOMPARE(peg->toolTip(), hint);
+                const QString shown = position == 0 ? QStringLiteral("A magenta peg")
+                                                    : QStringLiteral("An empty hole");
+                QCOMPARE(description, shown + QStringLiteral(". ") + hint);
+            } else {
+                QVERIFY2(peg->toolTip().isEmpty(), qPrintable(where + u' ' + peg->toolTip()));
+                QVERIFY2(!description.contains(QStringLiteral("Enter")),
+                         qPrintable(where + u' ' + description));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestKeyboardPlay)
