@@ -6,6 +6,7 @@
 // with Ctrl+Q.
 
 #include "FrameProbe.h"
+#include "app/commands/CommandTable.h"
 #include "support/GameDriver.h"
 
 #include <QProcessEnvironment>
@@ -28,6 +29,21 @@ inline EnvironmentChange scaled(const EnvironmentChange &change, const QString &
         if (!scale.isEmpty())
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     };
+}
+
+inline const QString kStatisticsTitle = QStringLiteral("^Hueriddle Statistics$");
+
+// How many presses of Down lead from the Info menu's title, just opened, to
+// its "Statistics..." item.
+inline int downsToStatistics()
+{
+    int downs = 0;
+    for (const CommandTable::Item &item : CommandTable::itemsOf(CommandTable::Menu::Info)) {
+        ++downs;
+        if (item.command && item.command->action == CommandTable::Action::ShowStatistics)
+            return downs;
+    }
+    return -1;
 }
 
 // One run of the program under test (HUERIDDLE_PROGRAM).

@@ -24,6 +24,7 @@ public:
     static constexpr quint32 kShift = 0xffe1;
     static constexpr quint32 kReturn = 0xff0d;
     static constexpr quint32 kEscape = 0xff1b;
+    static constexpr quint32 kDown = 0xff54;
 
     explicit RemoteInput(const QString &busAddress)
         : m_bus(QDBusConnection::connectToBus(busAddress, kConnectionName))

@@ -163,6 +163,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::askReset);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
+    // Too narrow for the buttons side by side, the window stacks them, so
+    // that it can open beside the game on a small screen.
+    m_buttons->setMinimumWidth(
+        std::max(m_reset->minimumSizeHint().width(), closeButton()->minimumSizeHint().width()));
+
     auto *windowLayout = new QVBoxLayout(this);
     windowLayout->addWidget(m_scroll);
     windowLayout->addWidget(m_buttons);
@@ -195,6 +200,18 @@ void StatisticsWindow::closeEvent(QCloseEvent *event)
 {
     m_frames.synchronize();
     QDialog::closeEvent(event);
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_buttons->orientation() == Qt::Horizontal)
+        m_buttonsInARow = m_buttons->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const Qt::Orientation orientation = room < m_buttonsInARow ? Qt::Vertical : Qt::Horizontal;
+    if (orientation != m_buttons->orientation())
+        m_buttons->setOrientation(orientation);
 }
 
 bool StatisticsWindow::eventFilter(QObject *watched, QEvent *event)

@@ -71,6 +71,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -93,5 +94,7 @@ private:
     QPointer<QMessageBox> m_question;
     QScrollArea *m_scroll = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    // The width the buttons take side by side.
+    int m_buttonsInARow = 0;
     WindowFrames m_frames;
 };
