@@ -572,10 +572,11 @@ void TestMutter::xwaylandStatisticsBesideTheGame()
         QVERIFY2(area.contains(frame), qPrintable(frames));
         QVERIFY2(!frame.intersects(board) && !frame.intersects(palette), qPrintable(frames));
 
-        // A game ends while it is open.
+        // A game of long guesses, four magenta pegs a row, ends while it is
+        // open.
         QVERIFY(input.clickAt(insideOf(windows->palette)->center()));
         for (int row = 0; row < rules::kRows && !run.findWindow(kGameEnd); ++row) {
-            for (quint32 digit : {'1', '2', '3', '4'})
+            for (quint32 digit : {'5', '5', '5', '5'})
                 QVERIFY(input.type(digit));
             QVERIFY(input.type('c', true));
             pollUntil([&] { return run.findWindow(kGameEnd).has_value(); }, 1000);

@@ -99,12 +99,13 @@ std::optional<QString> openStatistics(const GameRun &run, const QString &board, 
     return window;
 }
 
-// Plays rows of blue, green, cyan and red from the keyboard until the game
-// ends, and closes its alert with Return; an empty string when done.
+// Plays rows of four magenta pegs, the longest colour name, from the keyboard
+// until the game ends, and closes its alert with Return; an empty string when
+// done.
 QString playToTheEnd(const GameRun &run, const QString &palette)
 {
     for (int row = 0; row < rules::kRows && !run.findWindow(kGameEnd); ++row) {
-        if (!typeInto(palette, QStringLiteral("1")) || !xdotool({"key", "2", "3", "4", "ctrl+c"}))
+        if (!typeInto(palette, QStringLiteral("5")) || !xdotool({"key", "5", "5", "5", "ctrl+c"}))
             return QStringLiteral("xdotool failed");
         e2e::pause();
     }
