@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -142,10 +141,12 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     const QMargins margins = decorationsOf(m_dialog);
     if (!screen || margins.isNull())
         return QObject::eventFilter(watched, event);
-    if (m_placement != Placement::WindowManager) {
+    if (m_placement != Placement::WindowManager)
         place(margins);
+    // Placed by the rules above, it is on the area; left to the window
+    // manager, it is brought onto it.
+    if (m_placement != Placement::WindowManager)
         return QObject::eventFilter(watched, event);
-    }
     const QRect area = screen->availableGeometry();
     const QSize size = m_dialog->size().boundedTo(area.size().shrunkBy(margins));
     const QRect frame(m_dialog->geometry().topLeft() - QPoint(margins.left(), margins.top()),

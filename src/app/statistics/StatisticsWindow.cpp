@@ -9,7 +9,6 @@
 #include "rules/SecretCount.h"
 #include "views/GameText.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -176,6 +175,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     showStatistics();
 }
 
+// Closed, the window is deleted: its last frame is written out.
 StatisticsWindow::~StatisticsWindow()
 {
     m_frames.synchronize();
@@ -194,12 +194,6 @@ QSize StatisticsWindow::sizeHint() const
     return QSize(std::max(contents.width(), buttons.width()) + margins.left() + margins.right(),
                  contents.height() + layout()->spacing() + buttons.height() + margins.top() +
                      margins.bottom());
-}
-
-void StatisticsWindow::closeEvent(QCloseEvent *event)
-{
-    m_frames.synchronize();
-    QDialog::closeEvent(event);
 }
 
 void StatisticsWindow::resizeEvent(QResizeEvent *event)
