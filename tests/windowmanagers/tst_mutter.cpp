@@ -91,14 +91,23 @@ std::optional<QString> openStatistics(const GameRun &run, RemoteInput &input, co
     if (!inside)
         return std::nullopt;
     const QPoint title = menuBarTitleCentre(QStringLiteral("Info"), inside->width() / scale);
-    const QStringList before = run.visibleWindows();
-    if (!input.clickAt(inside->topLeft() + title * scale) ||
-        !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
-        return std::nullopt;
-    for (int down = 0; down < downsToStatistics(); ++down)
-        input.type(RemoteInput::kDown);
-    input.type(RemoteInput::kReturn);
-    const std::optional<QString> window = run.waitForWindow(kStatisticsTitle);
+    std::optional<QString> window;
+    // On a busy machine the menu may take the keys only a moment after it
+    // shows; then it is closed and opened again.
+    for (int attempt = 0; attempt < 3 && !window; ++attempt) {
+        const QStringList before = run.visibleWindows();
+        if (!input.clickAt(inside->topLeft() + title * scale) ||
+            !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
+            return std::nullopt;
+        QTest::qWait(200);
+        for (int down = 0; down < downsToStatistics(); ++down)
+            input.type(RemoteInput::kDown);
+        input.type(RemoteInput::kReturn);
+        if (pollUntil([&] { return run.findWindow(kStatisticsTitle).has_value(); }, 3000))
+            window = run.findWindow(kStatisticsTitle);
+        else
+            input.type(RemoteInput::kEscape);
+    }
     if (!window || !pollUntil([&] { return frameOf(*window).has_value(); }))
         return std::nullopt;
     // Placed again once framed.

@@ -88,6 +88,7 @@ std::optional<QString> openStatistics(const GameRun &run, const QString &board, 
     if (!click(inside->topLeft() + title * scale) ||
         !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
         return std::nullopt;
+    QTest::qWait(200);
     for (int down = 0; down < downsToStatistics(); ++down)
         xdotool({"key", "Down"});
     xdotool({"key", "Return"});
