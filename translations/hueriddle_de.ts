@@ -29,7 +29,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+295"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+413"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Reihe %1</translation>
@@ -271,7 +271,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-228"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-343"/>
         <source>With replacement</source>
         <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
         <translation>Mit Zurücklegen</translation>
@@ -647,7 +647,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle-Statistik</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation>Letztes Spiel</translation>
@@ -689,15 +689,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Reihen des letzten Spiels</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation>Statistik &amp;zurücksetzen...</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+173"/>
         <source>%1 %</source>
-        <extracomment>A win rate; %1 is the percentage, written with the locale&apos;s digits.</extracomment>
         <translation>%1 %</translation>
     </message>
     <message>
@@ -719,7 +718,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Noch kein Spiel ist zu Ende.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation>Gewonnen in Reihe %1.</translation>
@@ -765,7 +764,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>nein</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+22"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation>Statistik zurücksetzen</translation>

@@ -6,6 +6,7 @@
 // with Ctrl+Q.
 
 #include "FrameProbe.h"
+#include "app/commands/CommandTable.h"
 #include "desktop/files/ProgramFolders.h"
 #include "desktop/files/UserSettings.h"
 #include "records/SavedGameFormat.h"
@@ -92,6 +93,21 @@ inline QString topRowsShown(const QString &board)
         .arg(codesText(e2e::codesAt(shot, *layout, rules::kRows - 1)),
              codesText(e2e::codesAt(shot, *layout, rules::kRows - 2)))
         .arg(e2e::activeRow(shot, *layout));
+}
+
+inline const QString kStatisticsTitle = QStringLiteral("^Hueriddle Statistics$");
+
+// How many presses of Down lead from the Info menu's title, just opened, to
+// its "Statistics..." item.
+inline int downsToStatistics()
+{
+    int downs = 0;
+    for (const CommandTable::Item &item : CommandTable::itemsOf(CommandTable::Menu::Info)) {
+        ++downs;
+        if (item.command && item.command->action == CommandTable::Action::ShowStatistics)
+            return downs;
+    }
+    return -1;
 }
 
 // One run of the program under test (HUERIDDLE_PROGRAM).

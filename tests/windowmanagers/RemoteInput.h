@@ -27,6 +27,7 @@ public:
     static constexpr quint32 kAlt = 0xffe9;
     static constexpr quint32 kF4 = 0xffc1;
     static constexpr quint32 kKeypadEnter = 0xff8d;
+    static constexpr quint32 kDown = 0xff54;
 
     explicit RemoteInput(const QString &busAddress)
         : m_bus(QDBusConnection::connectToBus(busAddress, kConnectionName))

@@ -81,6 +81,52 @@ bool keyboardReaches(RemoteInput &input, const std::function<bool()> &focused)
     return pollUntil([&] { return input.type(RemoteInput::kShift) && focused(); });
 }
 
+// Opens Info > Statistics... from mutter's seat as a player does: a click on
+// the board's menu bar, the item chosen with the arrow keys. The window once
+// framed; nothing when it does not come.
+std::optional<QString> openStatistics(const GameRun &run, RemoteInput &input, const QString &board,
+                                      int scale)
+{
+    const std::optional<QRect> inside = insideOf(board);
+    if (!inside)
+        return std::nullopt;
+    const QPoint title = menuBarTitleCentre(QStringLiteral("Info"), inside->width() / scale);
+    std::optional<QString> window;
+    // On a busy machine the menu may take the keys only a moment after it
+    // shows; then it is closed and opened again.
+    for (int attempt = 0; attempt < 3 && !window; ++attempt) {
+        const QStringList before = run.visibleWindows();
+        if (!input.clickAt(inside->topLeft() + title * scale) ||
+            !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
+            return std::nullopt;
+        QTest::qWait(200);
+        for (int down = 0; down < downsToStatistics(); ++down)
+            input.type(RemoteInput::kDown);
+        input.type(RemoteInput::kReturn);
+        if (pollUntil([&] { return run.findWindow(kStatisticsTitle).has_value(); }, 3000))
+            window = run.findWindow(kStatisticsTitle);
+        else
+            input.type(RemoteInput::kEscape);
+    }
+    if (!window || !pollUntil([&] { return frameOf(*window).has_value(); }))
+        return std::nullopt;
+    // Placed again once framed.
+    QTest::qWait(300);
+    return window;
+}
+
+// Ctrl+Q from the seat's keyboard, into whichever window mutter focused,
+// until the program ends; whether it ended with status 0.
+bool quitFromTheSeat(GameRun &run, RemoteInput &input)
+{
+    bool ended = false;
+    for (int attempt = 0; attempt < 4 && !ended; ++attempt) {
+        input.type('q', true);
+        ended = run.process().waitForFinished(kWaitMs / 2);
+    }
+    return ended && run.process().exitCode() == 0;
+}
+
 } // namespace
 
 class TestMutter : public FailOnWarnings
@@ -104,6 +150,8 @@ private slots:
     void xwaylandClosingTheBoard();
     void xwaylandEnterCommitsAndClosesAnAlert_data();
     void xwaylandEnterCommitsAndClosesAnAlert();
+    void xwaylandStatisticsBesideTheGame_data();
+    void xwaylandStatisticsBesideTheGame();
 };
 
 void TestMutter::initTestCase()
@@ -612,6 +660,90 @@ void TestMutter::xwaylandEnterCommitsAndClosesAnAlert()
     }
     QVERIFY2(ended, "Ctrl+Q did not end the program");
     QCOMPARE(run.process().exitCode(), 0);
+}
+
+void TestMutter::xwaylandStatisticsBesideTheGame_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << QString();
+    QTest::newRow("1366 x 768 at scale 2") << QSize(1366, 768) << QStringLiteral("2");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QString();
+    QTest::newRow("1920 x 1080 at scale 2") << QSize(1920, 1080) << QStringLiteral("2");
+}
+
+// As under openbox: the Statistics window opens wholly on the screen beside
+// the board and the palette, keeps its frame while a game ends, and comes
+// back where the player moved it at the next start.
+void TestMutter::xwaylandStatisticsBesideTheGame()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    const int factor = scale.isEmpty() ? 1 : scale.toInt();
+
+    MutterDesktop desktop(MutterDesktop::X11::Xwayland, screen);
+    QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
+    useXwaylandOf(desktop);
+    const QRect area(QPoint(0, 0), screen);
+    RemoteInput input(desktop.busAddress());
+    QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure()));
+
+    QTemporaryDir config;
+    QRect moved;
+    {
+        GameRun run(config.path(), scaled(inSession(desktop, QString()), scale));
+        const std::optional<GameWindows> windows = run.framedWindows();
+        QVERIFY2(windows, qPrintable(run.output().right(2000)));
+        QVERIFY2(keyboardReaches(input,
+                                 [&] {
+                                     const QString focus =
+                                         xdotool({"getwindowfocus"}).value_or(QString());
+                                     return focus == windows->palette || focus == windows->board;
+                                 }),
+                 "no window of the program got the keyboard focus");
+        const std::optional<QString> statistics =
+            openStatistics(run, input, windows->board, factor);
+        QVERIFY2(statistics, qPrintable(run.output().right(2000)));
+        const QRect frame = *frameOf(*statistics);
+        const QRect board = *frameOf(windows->board);
+        const QRect palette = *frameOf(windows->palette);
+        const QString frames = QStringLiteral("statistics %1, board %2, palette %3")
+                                   .arg(describe(frame), describe(board), describe(palette));
+        QVERIFY2(area.contains(frame), qPrintable(frames));
+        QVERIFY2(!frame.intersects(board) && !frame.intersects(palette), qPrintable(frames));
+
+        // A game of long guesses, four magenta pegs a row, ends while it is
+        // open.
+        QVERIFY(input.clickAt(insideOf(windows->palette)->center()));
+        for (int row = 0; row < rules::kRows && !run.findWindow(kGameEnd); ++row) {
+            for (quint32 digit : {'5', '5', '5', '5'})
+                QVERIFY(input.type(digit));
+            QVERIFY(input.type('c', true));
+            pollUntil([&] { return run.findWindow(kGameEnd).has_value(); }, 1000);
+        }
+        const std::optional<QString> alert = run.waitForWindow(kGameEnd);
+        QVERIFY(alert);
+        QVERIFY(pollUntil([&] {
+            return input.type(RemoteInput::kReturn) &&
+                   pollUntil([&] { return !run.visibleWindows().contains(*alert); }, 500);
+        }));
+        QTest::qWait(300);
+        QCOMPARE(describe(frameOf(*statistics)), describe(frame));
+
+        // The player moves it within the screen, to a position the program
+        // can keep exactly at its scale.
+        QVERIFY(moveInside(*statistics, QPoint(40 * factor, insideOf(*statistics)->top())));
+        QTest::qWait(300);
+        moved = *frameOf(*statistics);
+        QVERIFY(quitFromTheSeat(run, input));
+    }
+    GameRun run(config.path(), scaled(inSession(desktop, QString()), scale));
+    const std::optional<GameWindows> windows = run.framedWindows();
+    QVERIFY2(windows, qPrintable(run.output().right(2000)));
+    const std::optional<QString> statistics = openStatistics(run, input, windows->board, factor);
+    QVERIFY2(statistics, qPrintable(run.output().right(2000)));
+    QCOMPARE(describe(frameOf(*statistics)), describe(moved));
+    QVERIFY(quitFromTheSeat(run, input));
 }
 
 int main(int argc, char *argv[])

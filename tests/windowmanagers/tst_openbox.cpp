@@ -75,6 +75,50 @@ bool containsAtSomeColumn(const QImage &haystack, const QImage &needle, int top)
     return false;
 }
 
+// Opens Info > Statistics... as a player does: a click on the board's menu
+// bar, the item chosen with the arrow keys. The window once framed; nothing
+// when it does not come.
+std::optional<QString> openStatistics(const GameRun &run, const QString &board, int scale)
+{
+    const std::optional<QRect> inside = insideOf(board);
+    if (!inside)
+        return std::nullopt;
+    const QPoint title = menuBarTitleCentre(QStringLiteral("Info"), inside->width() / scale);
+    const QStringList before = run.visibleWindows();
+    if (!click(inside->topLeft() + title * scale) ||
+        !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
+        return std::nullopt;
+    QTest::qWait(200);
+    for (int down = 0; down < downsToStatistics(); ++down)
+        xdotool({"key", "Down"});
+    xdotool({"key", "Return"});
+    const std::optional<QString> window = run.waitForWindow(kStatisticsTitle);
+    if (!window || !pollUntil([&] { return frameOf(*window).has_value(); }))
+        return std::nullopt;
+    // Placed again once framed.
+    QTest::qWait(300);
+    return window;
+}
+
+// Plays rows of four magenta pegs, the longest colour name, from the keyboard
+// until the game ends, and closes its alert with Return; an empty string when
+// done.
+QString playToTheEnd(const GameRun &run, const QString &palette)
+{
+    for (int row = 0; row < rules::kRows && !run.findWindow(kGameEnd); ++row) {
+        if (!typeInto(palette, QStringLiteral("5")) || !xdotool({"key", "5", "5", "5", "ctrl+c"}))
+            return QStringLiteral("xdotool failed");
+        e2e::pause();
+    }
+    const std::optional<QString> alert = run.waitForWindow(kGameEnd);
+    if (!alert)
+        return QStringLiteral("the game did not end");
+    if (!typeInto(*alert, QStringLiteral("Return")) ||
+        !pollUntil([&] { return !run.visibleWindows().contains(*alert); }))
+        return QStringLiteral("the alert stayed open");
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -103,6 +147,8 @@ private slots:
     void enterCommitsAndClosesAnAlert();
     void commandLineLeavesTheGameAlone_data();
     void commandLineLeavesTheGameAlone();
+    void statisticsBesideTheGame_data();
+    void statisticsBesideTheGame();
 };
 
 void TestOpenbox::initTestCase()
@@ -656,6 +702,67 @@ void TestOpenbox::commandLineLeavesTheGameAlone()
     QVERIFY(programOutput(QStringLiteral("wmctrl"), {"-i", "-a", windows->palette}));
     QVERIFY(pollUntil([&] { return shownNormal(windows->palette); }));
     game.quit(windows->palette);
+}
+
+void TestOpenbox::statisticsBesideTheGame_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << QString();
+    QTest::newRow("1366 x 768 at scale 2") << QSize(1366, 768) << QStringLiteral("2");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QString();
+    QTest::newRow("1920 x 1080 at scale 2") << QSize(1920, 1080) << QStringLiteral("2");
+}
+
+// The Statistics window opens wholly on the screen, beside the board and the
+// palette; a game that ends while it is open changes its contents, not its
+// frame; moved, it comes back there at the next start.
+void TestOpenbox::statisticsBesideTheGame()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    const int factor = scale.isEmpty() ? 1 : scale.toInt();
+
+    OpenboxDesktop desktop(screen);
+    QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
+    const DisplayInUse inUse(desktop.display());
+    const QRect area(QPoint(0, 0), screen);
+
+    QTemporaryDir config;
+    QRect moved;
+    {
+        GameRun run(config.path(), scaled({}, scale));
+        const std::optional<GameWindows> windows = run.framedWindows();
+        QVERIFY2(windows, qPrintable(run.output()));
+        const std::optional<QString> statistics = openStatistics(run, windows->board, factor);
+        QVERIFY2(statistics, qPrintable(run.output()));
+        const QRect frame = *frameOf(*statistics);
+        const QRect board = *frameOf(windows->board);
+        const QRect palette = *frameOf(windows->palette);
+        const QString frames = QStringLiteral("statistics %1, board %2, palette %3")
+                                   .arg(describe(frame), describe(board), describe(palette));
+        QVERIFY2(area.contains(frame), qPrintable(frames));
+        QVERIFY2(!frame.intersects(board) && !frame.intersects(palette), qPrintable(frames));
+
+        const QString played = playToTheEnd(run, windows->palette);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        QTest::qWait(300);
+        QCOMPARE(describe(frameOf(*statistics)), describe(frame));
+
+        // The player moves it within the screen, to a position the program
+        // can keep exactly at its scale.
+        QVERIFY(moveInside(*statistics, QPoint(40 * factor, insideOf(*statistics)->top())));
+        QTest::qWait(300);
+        moved = *frameOf(*statistics);
+        run.quit(windows->palette);
+    }
+    GameRun run(config.path(), scaled({}, scale));
+    const std::optional<GameWindows> windows = run.framedWindows();
+    QVERIFY2(windows, qPrintable(run.output()));
+    const std::optional<QString> statistics = openStatistics(run, windows->board, factor);
+    QVERIFY2(statistics, qPrintable(run.output()));
+    QCOMPARE(describe(frameOf(*statistics)), describe(moved));
+    run.quit(windows->palette);
 }
 
 int main(int argc, char *argv[])

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "app/dialogs/ScreenFit.h"
+#include "desktop/files/UserSettings.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 // Shows the program's one window of type `Dialog`, creating it as a child of
-// `parent` on first use, within the screen (ScreenFit), and brings it to the
-// front. The window is deleted when closed or with its parent; the next call
-// then makes a new one.
-template <typename Dialog> Dialog *showSingleDialog(QWidget *parent)
+// `parent` on first use, filled by `prepare` when given, then sized and
+// placed within the screen and beside the game (ScreenFit), or at the frame
+// saved under `frameKey` when one is, and brings it to the front. The window is deleted when closed
+// or with its parent; the next call then makes a new one.
+template <typename Dialog>
+Dialog *showSingleDialog(QWidget *parent, const QString &frameKey = QString(),
+                         const std::function<void(Dialog &)> &prepare = {})
 {
     static QPointer<Dialog> dialog;
     if (!dialog) {
         dialog = new Dialog(parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        ScreenFit::apply(dialog, parent);
+        if (prepare)
+            prepare(*dialog);
+        ScreenFit::apply(dialog, parent,
+                         frameKey.isEmpty() ? QVariant() : UserSettings::open().value(frameKey));
     }
     dialog->show();
     dialog->raise();

@@ -4,6 +4,7 @@
 #include "app/dialogs/SingleDialog.h"
 #include "app/statistics/GameLog.h"
 #include "app/statistics/WinsChart.h"
+#include "desktop/files/UserSettings.h"
 #include "rules/ColorCode.h"
 #include "rules/SecretCount.h"
 #include "views/GameText.h"
@@ -18,10 +19,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -84,14 +87,21 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     setAccessibleName(windowTitle());
     setModal(false);
 
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls where the screen is too small for
+    // it, so that the window and its buttons always fit.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto *contents = new QWidget(m_scroll);
+    auto *layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto *variants = new QHBoxLayout;
     variants->addWidget(makeVariantBox(false));
     variants->addWidget(makeVariantBox(true));
     layout->addLayout(variants);
 
     //: The box that looks back at the last game, row by row.
-    auto *lastBox = new QGroupBox(GameText::tr("Last game"), this);
+    auto *lastBox = new QGroupBox(GameText::tr("Last game"), contents);
     lastBox->setAccessibleName(lastBox->title());
     auto *lastLayout = new QVBoxLayout(lastBox);
     m_lastGame = new QLabel(lastBox);
@@ -115,37 +125,137 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     m_lastGameRows->setAccessibleName(GameText::tr("Rows of the last game"));
     m_lastGameRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lastGameRows->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lastGameRows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_lastGameRows->horizontalHeader()->setStretchLastSection(true);
+    // A cell's text on one line, so that its column is as wide as the text.
+    m_lastGameRows->setWordWrap(false);
+    // Reached with Tab, not with a click, so that no cell shows the
+    // keyboard's focus before the keyboard is used in it.
+    m_lastGameRows->setFocusPolicy(Qt::TabFocus);
+    m_lastGameRows->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_lastGameRows->horizontalHeader()->setStretchLastSection(false);
     // Every row of a game and every column in view, without scrolling.
     m_lastGameRows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_lastGameRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lastGameRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lastGameRows->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_lastGameRows->setMinimumHeight(m_lastGameRows->horizontalHeader()->sizeHint().height() +
                                      rules::kRows *
                                          m_lastGameRows->verticalHeader()->defaultSectionSize() +
                                      2 * m_lastGameRows->frameWidth());
+    m_lastGameRows->setMaximumHeight(m_lastGameRows->minimumHeight());
+    m_lastGameRows->installEventFilter(this);
     lastLayout->addWidget(m_lastGameRows);
     layout->addWidget(lastBox);
 
-    m_skipped = new QLabel(this);
+    m_skipped = new QLabel(contents);
     m_skipped->setWordWrap(true);
     layout->addWidget(m_skipped);
+    layout->addStretch();
+    m_scroll->setWidget(contents);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     //: Button of the statistics window; it asks before moving the history aside.
-    m_reset = buttons->addButton(GameText::tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
+    m_reset =
+        m_buttons->addButton(GameText::tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
+    // Enter closes the window; a reset is asked for only by its own button.
+    m_reset->setAutoDefault(false);
+    closeButton()->setDefault(true);
+    closeButton()->setFocus();
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::askReset);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(buttons);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
+    // Too narrow for the buttons side by side, the window stacks them, so
+    // that it can open beside the game on a small screen.
+    m_buttons->setMinimumWidth(
+        std::max(m_reset->minimumSizeHint().width(), closeButton()->minimumSizeHint().width()));
+
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(m_scroll);
+    windowLayout->addWidget(m_buttons);
+
+    m_frames.autosaveFrame(this, UserSettings::kStatisticsFrameKey);
     showStatistics();
+}
+
+// Closed, the window is deleted: its last frame is written out.
+StatisticsWindow::~StatisticsWindow()
+{
+    m_frames.synchronize();
+}
+
+QPushButton *StatisticsWindow::closeButton() const
+{
+    return m_buttons->button(QDialogButtonBox::Close);
+}
+
+QSize StatisticsWindow::sizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize contents = m_scroll->widget()->sizeHint();
+    const QSize buttons = m_buttons->sizeHint();
+    return QSize(std::max(contents.width(), buttons.width()) + margins.left() + margins.right(),
+                 contents.height() + layout()->spacing() + buttons.height() + margins.top() +
+                     margins.bottom());
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_buttons->orientation() == Qt::Horizontal)
+        m_buttonsInARow = m_buttons->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const Qt::Orientation orientation = room < m_buttonsInARow ? Qt::Vertical : Qt::Horizontal;
+    if (orientation != m_buttons->orientation())
+        m_buttons->setOrientation(orientation);
+}
+
+bool StatisticsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The widths follow the table's size and the fonts it is drawn with,
+    // which the desktop's style can change as late as when it is shown.
+    const QEvent::Type type = event->type();
+    if (watched == m_lastGameRows &&
+        (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Polish ||
+         type == QEvent::FontChange || type == QEvent::StyleChange))
+        shareColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+void StatisticsWindow::shareColumns()
+{
+    QTableWidget &table = *m_lastGameRows;
+    const QHeaderView &header = *table.horizontalHeader();
+    const auto &view = static_cast<const QAbstractItemView &>(table);
+    std::vector<int> needed(std::size_t(table.columnCount()));
+    int total = 0;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        // A cell's text is drawn within the grid line that closes it.
+        int width = header.sectionSizeHint(column);
+        for (int row = 0; row < table.rowCount(); ++row)
+            width =
+                std::max(width, view.sizeHintForIndex(table.model()->index(row, column)).width());
+        width += table.showGrid() ? 1 : 0;
+        needed[std::size_t(column)] = width;
+        total += width;
+    }
+    // The table is never narrower than its columns need: the window scrolls
+    // instead.
+    table.setMinimumWidth(2 * table.frameWidth() + table.verticalHeader()->sizeHint().width() +
+                          total);
+    const int spare = std::max(0, table.viewport()->width() - total);
+    int given = 0;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const bool last = column + 1 == table.columnCount();
+        const int share =
+            last ? spare - given
+                 : int(qint64(spare) * needed[std::size_t(column)] / std::max(total, 1));
+        given += share;
+        table.horizontalHeader()->resizeSection(column, needed[std::size_t(column)] + share);
+    }
 }
 
 QGroupBox *StatisticsWindow::makeVariantBox(bool unique)
 {
-    auto *box = new QGroupBox(variantName(unique), this);
+    auto *box = new QGroupBox(variantName(unique));
     box->setAccessibleName(box->title());
     auto *grid = new QGridLayout(box);
     const int column = unique ? 1 : 0;
@@ -166,7 +276,11 @@ QGroupBox *StatisticsWindow::makeVariantBox(bool unique)
 
 StatisticsWindow *StatisticsWindow::showFor(QWidget *parent, GameLog &log)
 {
-    StatisticsWindow *window = showSingleDialog<StatisticsWindow>(parent);
+    // Filled before it is sized, so that it opens as large as its numbers
+    // need.
+    StatisticsWindow *window =
+        showSingleDialog<StatisticsWindow>(parent, UserSettings::kStatisticsFrameKey,
+                                           [&log](StatisticsWindow &made) { made.follow(log); });
     if (window->m_log != &log)
         window->follow(log);
     return window;
@@ -209,8 +323,11 @@ void StatisticsWindow::showStatistics()
         show(Won, locale.toString(qlonglong(numbers.won)));
         show(Lost, locale.toString(qlonglong(numbers.lost)));
         show(Abandoned, locale.toString(qlonglong(numbers.abandoned)));
-        //: A win rate; %1 is the percentage, written with the locale's digits.
-        show(WinRate, GameText::tr("%1 %").arg(locale.toString(100.0 * numbers.winRate(), 'f', 0)));
+        show(WinRate,
+             numbers.played() == 0
+                 ? QStringLiteral("–")
+                 //: A win rate; %1 is the percentage, written with the locale's digits.
+                 : GameText::tr("%1 %").arg(locale.toString(100.0 * numbers.winRate(), 'f', 0)));
         show(CurrentStreak, locale.toString(qlonglong(numbers.currentStreak)));
         show(BestStreak, locale.toString(qlonglong(numbers.bestStreak)));
         show(AverageRows, numbers.won == 0 ? QStringLiteral("–")
@@ -242,6 +359,7 @@ void StatisticsWindow::showLastGame()
         //: Shown in the "Last game" box before any game has ended.
         m_lastGame->setText(GameText::tr("No game has ended yet."));
         m_lastGameRows->setRowCount(0);
+        shareColumns();
         return;
     }
     const records::PlayedGame &game = last->game;
@@ -295,13 +413,7 @@ void StatisticsWindow::showLastGame()
         rowNames.append(GameText::tr("Row %1").arg(row + 1));
     }
     m_lastGameRows->setVerticalHeaderLabels(rowNames);
-    // Wide enough for every column, however long the colour names of the
-    // language are.
-    QTableWidget &table = *m_lastGameRows;
-    table.resizeColumnsToContents();
-    const int width = 2 * table.frameWidth() + table.verticalHeader()->sizeHint().width() +
-                      table.horizontalHeader()->length();
-    table.setMinimumWidth(width);
+    shareColumns();
 }
 
 void StatisticsWindow::askReset()

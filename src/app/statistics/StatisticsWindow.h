@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/windows/WindowFrames.h"
 #include "records/HistoryStatistics.h"
 
 #include <QDialog>
@@ -10,7 +11,9 @@
 class GameLog;
 class QGroupBox;
 class QLabel;
+class QDialogButtonBox;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class WinsChart;
 
@@ -19,7 +22,8 @@ class WinsChart;
 // rows of a win and the wins without "Move", with a chart of wins by rows;
 // and a look back at the last game, row by row. It reads the history when it
 // opens and follows every game that ends while it is open. Not modal; one
-// window for the program.
+// window for the program. It opens beside the game or where the player left
+// it, and stays within its screen: what does not fit scrolls.
 class StatisticsWindow : public QDialog
 {
     Q_OBJECT
@@ -40,6 +44,7 @@ public:
     };
 
     explicit StatisticsWindow(QWidget *parent = nullptr);
+    ~StatisticsWindow() override;
 
     // Shows the program's one statistics window with the games of `log`,
     // creating it on first use, and brings it to the front. The window is
@@ -56,14 +61,26 @@ public:
     QLabel *lastGameSummary() const { return m_lastGame; }
     QLabel *skippedNote() const { return m_skipped; }
     QPushButton *resetButton() const { return m_reset; }
+    QPushButton *closeButton() const;
     // The question asked before a reset, while it is open.
     QMessageBox *resetQuestion() const { return m_question; }
+
+    // All of the window's contents with no scrolling, within the screen's
+    // size where it can be had.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QGroupBox *makeVariantBox(bool unique);
     void showStatistics();
     void showLastGame();
     void askReset();
+    // Gives each column of the last game's table the width its header and
+    // cells need, and shares what is left among them alike.
+    void shareColumns();
 
     QPointer<GameLog> m_log;
     records::HistoryStatistics m_statistics;
@@ -74,4 +91,9 @@ private:
     QLabel *m_skipped = nullptr;
     QPushButton *m_reset = nullptr;
     QPointer<QMessageBox> m_question;
+    QScrollArea *m_scroll = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    // The width the buttons take side by side.
+    int m_buttonsInARow = 0;
+    WindowFrames m_frames;
 };

@@ -16,6 +16,7 @@ inline const QString kApplication = QStringLiteral("Hueriddle");
 // Each window's saved frame, as QWidget::saveGeometry() data.
 inline const QString kBoardFrameKey = QStringLiteral("HueRiddlesMain");
 inline const QString kPaletteFrameKey = QStringLiteral("HueRiddlesPalette");
+inline const QString kStatisticsFrameKey = QStringLiteral("HueRiddlesStatistics");
 
 // The player's preferences are kept under "Preferences/…" keys, named in the
 // program's preferences table.

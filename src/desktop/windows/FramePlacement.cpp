@@ -1,6 +1,7 @@
 #include "desktop/windows/FramePlacement.h"
 
 #include <algorithm>
+#include <array>
 
 namespace FramePlacement
 {
@@ -71,6 +72,67 @@ QPoint onScreen(QPoint topLeft, QSize frameSize, const QList<QRect> &available)
         top, area.top(),
         std::max<qint64>(area.top(), qint64(area.top()) + area.height() - frameSize.height()));
     return QPoint(int(x), int(y));
+}
+
+std::optional<QRect> besideGame(const QRect &available, const QList<QRect> &game, QSize natural,
+                                QSize minimum)
+{
+    QRect all;
+    for (const QRect &frame : game)
+        all = all.united(frame);
+    if (all.isNull())
+        return std::nullopt;
+    const int areaLeft = available.left();
+    const int areaTop = available.top();
+    const int areaRight = available.left() + available.width();
+    const int areaBottom = available.top() + available.height();
+    const int gameRight = all.left() + all.width();
+    const int gameBottom = all.top() + all.height();
+    // Each strip with the frame's edge that lies against the game.
+    enum class Side { Right, Left, Below, Above };
+    struct Strip {
+        Side side;
+        QRect room;
+    };
+    const auto between = [](int first, int last) { return std::max(0, last - first); };
+    const std::array<Strip, 4> strips{{
+        {Side::Right, QRect(gameRight, areaTop, between(gameRight, areaRight), available.height())},
+        {Side::Left, QRect(areaLeft, areaTop, between(areaLeft, all.left()), available.height())},
+        {Side::Below,
+         QRect(areaLeft, gameBottom, available.width(), between(gameBottom, areaBottom))},
+        {Side::Above, QRect(areaLeft, areaTop, available.width(), between(areaTop, all.top()))},
+    }};
+    const auto frameIn = [&](const Strip &strip) {
+        const QRect &room = strip.room;
+        const QSize size = natural.boundedTo(room.size());
+        const auto within = [](int wanted, int first, int length, int extent) {
+            return std::clamp(wanted, first, first + std::max(0, length - extent));
+        };
+        int x = within(all.left(), room.left(), room.width(), size.width());
+        int y = within(all.top(), room.top(), room.height(), size.height());
+        if (strip.side == Side::Left)
+            x = room.left() + room.width() - size.width();
+        if (strip.side == Side::Above)
+            y = room.top() + room.height() - size.height();
+        if (strip.side == Side::Right)
+            x = room.left();
+        if (strip.side == Side::Below)
+            y = room.top();
+        return QRect(QPoint(x, y), size);
+    };
+    std::optional<QRect> best;
+    for (const Strip &strip : strips) {
+        const QSize room = strip.room.size();
+        if (room.width() < minimum.width() || room.height() < minimum.height() || room.isEmpty())
+            continue;
+        const QRect frame = frameIn(strip);
+        if (frame.size() == natural)
+            return frame;
+        const auto area = [](const QRect &rect) { return qint64(rect.width()) * rect.height(); };
+        if (!best || area(frame) > area(*best))
+            best = frame;
+    }
+    return best;
 }
 
 } // namespace FramePlacement

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 // Where a window's frame goes on the screens, from plain rectangles: the
 // policy that keeps every frame on a screen, apart from the screens
@@ -32,5 +33,17 @@ QPoint beside(const QRect &available, const QRect &owner, QSize frameSize);
 // shows any of it. A frame larger than that area keeps its top-left corner
 // (and so its title bar) on it. Without any screen, `topLeft` is kept.
 QPoint onScreen(QPoint topLeft, QSize frameSize, const QList<QRect> &available);
+
+// The frame of a window that opens beside the game, whose windows have the
+// frames `game`, within the `available` area: in the first of the strips of
+// the area right of, left of, below and above all of `game` that holds a
+// frame of `natural` size; where none does, in the strip that shows most of
+// it, the frame shrunk to the strip but not below `minimum`. A frame right or
+// left of the game has its top at the game's top, one below or above has
+// its left edge at the game's; either is kept within its strip. Nothing when
+// no strip holds even `minimum`: then the window cannot open beside the game
+// without covering some of it.
+std::optional<QRect> besideGame(const QRect &available, const QList<QRect> &game, QSize natural,
+                                QSize minimum);
 
 } // namespace FramePlacement

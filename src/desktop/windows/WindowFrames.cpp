@@ -279,14 +279,14 @@ std::optional<QPoint> WindowFrames::savedPosition(const QVariant &value)
 
 bool WindowFrames::eventFilter(QObject *watched, QEvent *event)
 {
-    Record *record = nullptr;
-    if (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        record = recordOf(watched);
-    if (record)
+    const bool framed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    const bool changed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    Record *record = framed || changed ? recordOf(watched) : nullptr;
+    if (record && framed)
         settleLater(*record);
-    // Moves are saved as the widget reports them, not its native window.
-    if (event->type() == QEvent::Move && record && record->window == watched &&
-        !record->autosaveKey.isEmpty() &&
+    // Moves and, for a window the player can resize, sizes are saved as the
+    // widget reports them, not its native window.
+    if (changed && record && record->window == watched && !record->autosaveKey.isEmpty() &&
         frameValue(record->window) != m_frames.value(record->autosaveKey))
         saveFrame(record->window, record->autosaveKey);
     return QObject::eventFilter(watched, event);

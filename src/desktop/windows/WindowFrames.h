@@ -49,7 +49,8 @@ public:
     // places no windows, does nothing and returns false.
     bool restoreFrame(QWidget *window, const QString &key, QWidget *owner = nullptr);
 
-    // From now on every move of `window` is saved under `key`.
+    // From now on every move of `window`, and every change of its size, is
+    // saved under `key`.
     void autosaveFrame(QWidget *window, const QString &key);
 
     // Takes the frame of `window` for `key`; the settings are written as soon

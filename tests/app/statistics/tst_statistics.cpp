@@ -3,6 +3,7 @@
 #include "app/commands/MainMenu.h"
 #include "app/statistics/StatisticsWindow.h"
 #include "app/statistics/WinsChart.h"
+#include "desktop/files/UserSettings.h"
 #include "dnd/DestinationPeg.h"
 #include "records/HistoryLine.h"
 #include "support/AppFixture.h"
@@ -17,13 +18,24 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
+
+#ifndef HUERIDDLE_TEST_QM_DIR
+#error "HUERIDDLE_TEST_QM_DIR must be the build's directory of the program's .qm files"
+#endif
 
 using rules::Combination;
 
@@ -73,6 +85,13 @@ private slots:
     void possibleSecretsPreference();
     void resetAsksAndKeepsTheOldFile();
     void unwritableHistoryLetsTheGameGoOn();
+    void noGamesShowADash_data();
+    void noGamesShowADash();
+    void enterClosesAndNoCellShowsFocus();
+    void columnsShareTheWidth_data();
+    void columnsShareTheWidth();
+    void fitsTheScreenAndNeverGrows();
+    void frameKeptAcrossStarts();
 
 private:
     void launch();
@@ -112,7 +131,7 @@ StatisticsWindow *TestStatistics::openStatistics()
         if (!menu->menu())
             continue;
         for (QAction *item : menu->menu()->actions()) {
-            if (item->text() == QStringLiteral("Statistics...")) {
+            if (item->text() == QCoreApplication::translate("Hueriddle", "Statistics...")) {
                 item->trigger();
                 return m_controller->window->findChild<StatisticsWindow *>();
             }
@@ -491,6 +510,184 @@ void TestStatistics::unwritableHistoryLetsTheGameGoOn()
     QCOMPARE(window->fieldText(true, StatisticsWindow::Won), QStringLiteral("1"));
     QCOMPARE(fileContents(m_settings->dataHome() + QStringLiteral("/hueriddle")),
              QByteArray("in the way"));
+}
+
+void TestStatistics::noGamesShowADash_data()
+{
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("shown");
+    using W = StatisticsWindow;
+    const QString dash = QStringLiteral("–");
+    QTest::newRow("with: played") << false << int(W::Played) << QStringLiteral("0");
+    QTest::newRow("with: win rate") << false << int(W::WinRate) << dash;
+    QTest::newRow("with: average rows") << false << int(W::AverageRows) << dash;
+    QTest::newRow("without: win rate") << true << int(W::WinRate) << dash;
+    QTest::newRow("without: average rows") << true << int(W::AverageRows) << dash;
+}
+
+// A rate of no games is no number, as the average of no wins is none.
+void TestStatistics::noGamesShowADash()
+{
+    QFETCH(bool, unique);
+    QFETCH(int, field);
+    QFETCH(QString, shown);
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QCOMPARE(window->fieldText(unique, StatisticsWindow::Field(field)), shown);
+}
+
+void TestStatistics::enterClosesAndNoCellShowsFocus()
+{
+    launch();
+    startGame(false, {4, 5, 6, 5});
+    playToTheEnd();
+    QPointer<StatisticsWindow> window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(window->closeButton()->isDefault());
+    QVERIFY(!window->resetButton()->isDefault());
+    QVERIFY(!window->resetButton()->autoDefault());
+
+    // A click on a row selects it; the table takes the keyboard's focus
+    // only from the keyboard.
+    QTableWidget *table = window->lastGameTable();
+    QCOMPARE(window->focusWidget(), window->closeButton());
+    const QRect cell = table->visualItemRect(table->item(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(window->focusWidget(), window->closeButton());
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!m_controller->window->findChild<QMessageBox *>());
+}
+
+void TestStatistics::columnsShareTheWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("longGame");
+    for (const char *language : {"en", "de", "fr", "es", "it", "pt_BR"}) {
+        QTest::addRow("%s, no game yet", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, after a game of eight rows played by Move", language)
+            << QString::fromLatin1(language) << true;
+    }
+}
+
+// No header and no cell is cut, and the columns fill the table's width.
+void TestStatistics::columnsShareTheWidth()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, longGame);
+    QTranslator translator;
+    if (language != QStringLiteral("en"))
+        QVERIFY(translator.load(QStringLiteral("hueriddle_") + language,
+                                QStringLiteral(HUERIDDLE_TEST_QM_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    launch();
+    if (longGame) {
+        startGame(false, {4, 5, 6, 5});
+        playToTheEnd();
+    }
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableWidget *table = window->lastGameTable();
+    QCOMPARE(table->rowCount(), longGame ? rules::kRows : 0);
+    const QHeaderView *header = table->horizontalHeader();
+    int total = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString name = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QStringLiteral("\"%1\" is cut: %2 of %3")
+                                .arg(name)
+                                .arg(header->sectionSize(column))
+                                .arg(header->sectionSizeHint(column))));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QModelIndex index = table->model()->index(row, column);
+            // The text within the grid line that closes its cell.
+            const int needed =
+                static_cast<QAbstractItemView *>(table)->sizeHintForIndex(index).width() +
+                (table->showGrid() ? 1 : 0);
+            QVERIFY2(header->sectionSize(column) >= needed,
+                     qPrintable(table->item(row, column)->text()));
+        }
+        total += header->sectionSize(column);
+    }
+    QCOMPARE(total, table->viewport()->width());
+}
+
+void TestStatistics::fitsTheScreenAndNeverGrows()
+{
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(area.contains(window->frameGeometry()));
+    // As large as it asks to be, it has nothing to scroll.
+    auto *scroll = window->findChild<QScrollArea *>();
+    window->resize(window->sizeHint());
+    if (window->size() == window->sizeHint()) {
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    }
+    // Small enough for the smallest screen players have at scale 2.
+    QVERIFY2(window->minimumSizeHint().width() <= 683 / 2 &&
+                 window->minimumSizeHint().height() <= 384 / 2,
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(window->minimumSizeHint().width())
+                            .arg(window->minimumSizeHint().height())));
+    // Where it lacks room, its contents scroll, its buttons stay in view.
+    window->resize(window->minimumSizeHint());
+    QTRY_COMPARE(window->size(), window->minimumSizeHint());
+    QVERIFY(window->rect().contains(window->closeButton()->geometry().translated(
+        window->closeButton()->parentWidget()->mapTo(window, QPoint()))));
+
+    // A game of long guesses makes the contents wider, not the window.
+    const QSize smaller(area.width() * 3 / 4, area.height() / 2);
+    window->resize(smaller);
+    QTRY_COMPARE(window->size(), smaller);
+    const QSize before = window->size();
+    startGame(false, {4, 5, 6, 5});
+    playToTheEnd();
+    QCOMPARE(window->lastGameTable()->rowCount(), rules::kRows);
+    QTest::qWait(50);
+    QCOMPARE(window->size(), before);
+    QVERIFY(scroll->widget()->width() > scroll->viewport()->width());
+}
+
+// The window opens where the player left it, as large as it was left, after
+// it was closed and after the program ended.
+void TestStatistics::frameKeptAcrossStarts()
+{
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->screen()->availableGeometry();
+    const QRect left(area.topLeft() + QPoint(31, 17),
+                     QSize(area.width() * 3 / 4, area.height() / 2));
+    window->setGeometry(left);
+    QTRY_COMPARE(window->geometry(), left);
+    window->close();
+    QTRY_VERIFY(!m_controller->window->findChild<StatisticsWindow *>());
+    QVERIFY(UserSettings::open().contains(UserSettings::kStatisticsFrameKey));
+
+    window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->geometry(), left);
+
+    // The program ends with the window open, and starts again.
+    m_controller.reset();
+    launch();
+    window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->geometry(), left);
 }
 
 QTEST_MAIN(TestStatistics)

@@ -28,6 +28,8 @@ private slots:
     void firstRun();
     void beside_data();
     void beside();
+    void besideGame_data();
+    void besideGame();
 };
 
 void TestFramePlacement::onScreen_data()
@@ -145,6 +147,74 @@ void TestFramePlacement::beside()
     QFETCH(QPoint, expected);
 
     QCOMPARE(FramePlacement::beside(available, owner, frame), expected);
+}
+
+void TestFramePlacement::besideGame_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QList<QRect>>("game");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QSize>("minimum");
+    // A null rectangle: no room beside the game.
+    QTest::addColumn<QRect>("expected");
+
+    // The board's frame in the lower-left corner, the palette's beside it.
+    const QList<QRect> cornerGame{QRect(0, 425, 324, 575), QRect(324, 881, 146, 119)};
+    const QSize natural(600, 500);
+    const QSize minimum(200, 150);
+    QTest::newRow("right of the game, tops aligned")
+        << kPrimary << cornerGame << natural << minimum << QRect(470, 425, 600, 500);
+    QTest::newRow("right of the game, taller than the room below its top")
+        << kPrimary << cornerGame << QSize(600, 800) << minimum << QRect(470, 200, 600, 800);
+    QTest::newRow("no room on the right: left of the game")
+        << kPrimary << QList<QRect>{QRect(700, 425, 324, 575), QRect(1024, 881, 146, 119)}
+        << natural << minimum << QRect(100, 425, 600, 500);
+    QTest::newRow("no room on either side: below the game")
+        << kPrimary << QList<QRect>{QRect(100, 0, 1000, 400), QRect(1100, 300, 150, 100)} << natural
+        << minimum << QRect(100, 400, 600, 500);
+    QTest::newRow("no room on either side nor below: above the game")
+        << kPrimary << QList<QRect>{QRect(100, 600, 1000, 400), QRect(1100, 900, 150, 100)}
+        << natural << minimum << QRect(100, 100, 600, 500);
+    QTest::newRow("on a second screen below a top panel")
+        << QRect(1280, 24, 1920, 1056)
+        << QList<QRect>{QRect(1280, 505, 324, 575), QRect(1604, 961, 146, 119)} << natural
+        << minimum << QRect(1750, 505, 600, 500);
+    QTest::newRow("at scale 2 on 1920 x 1080, the board taller than the screen: shrunk")
+        << QRect(0, 0, 960, 540) << QList<QRect>{QRect(0, 0, 324, 575), QRect(324, 421, 146, 119)}
+        << QSize(700, 600) << QSize(250, 200) << QRect(470, 0, 490, 540);
+    QTest::newRow("shrunk into the strip that shows most of it")
+        << QRect(0, 0, 1000, 600) << QList<QRect>{QRect(450, 0, 200, 600)} << QSize(500, 300)
+        << minimum << QRect(0, 0, 450, 300);
+    QTest::newRow("no strip holds the least size: no room")
+        << QRect(0, 0, 683, 384) << QList<QRect>{QRect(0, 0, 324, 575), QRect(324, 265, 146, 119)}
+        << QSize(700, 600) << QSize(250, 200) << QRect();
+    QTest::newRow("a fixed size that fits no strip: no room")
+        << QRect(0, 0, 800, 600) << QList<QRect>{QRect(0, 0, 500, 600)} << QSize(320, 200)
+        << QSize(320, 200) << QRect();
+    QTest::newRow("no game window: no room")
+        << kPrimary << QList<QRect>{} << natural << minimum << QRect();
+}
+
+void TestFramePlacement::besideGame()
+{
+    QFETCH(QRect, available);
+    QFETCH(QList<QRect>, game);
+    QFETCH(QSize, natural);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, expected);
+
+    const std::optional<QRect> frame =
+        FramePlacement::besideGame(available, game, natural, minimum);
+    QCOMPARE(frame.value_or(QRect()), expected);
+    if (!frame)
+        return;
+    QVERIFY(available.contains(*frame));
+    for (const QRect &window : game)
+        QVERIFY2(!frame->intersects(window), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(window.x())
+                                                            .arg(window.y())
+                                                            .arg(window.width())
+                                                            .arg(window.height())));
 }
 
 QTEST_APPLESS_MAIN(TestFramePlacement)
