@@ -12,6 +12,7 @@
 #include "dnd/DestinationPeg.h"
 #include "rules/CandidateSearch.h"
 #include "support/AutoPlay.h"
+#include "support/SlowSync.h"
 #include "views/ColorCodes.h"
 #include "views/Peg.h"
 #include "views/Result.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -257,8 +259,83 @@ void BM_WriteGameFile(benchmark::State &state)
     }
 }
 
+// Tells when a widget has been painted.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+constexpr int kSlowSyncMs = 1000;
+
+// On a disk whose every flush takes a second: a row committed with Ctrl+C,
+// and right after it, while that commit's flush is under way, a colour key
+// whose peg goes on the next row. Timed from that key, delivered as the
+// window system delivers it (queued for the event loop), until the peg has
+// painted itself. Wall-clock time.
+void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
+{
+    BenchController &c = *controller;
+    QWidget *palette = c.palette;
+    KeptFile &file = *c.savedGameFile();
+    bool sound = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        slowsync::setSyncDelay(0);
+        file.waitWritten(5000);
+        c.newGameUnique(false);
+        c.combo = {1, 1, 1, 1};
+        for (const char key : {'2', '2', '2', '2'})
+            pressKey(palette, key, Qt::NoModifier, QString(QLatin1Char(key)));
+        QCoreApplication::processEvents();
+        file.waitWritten(5000);
+        slowsync::setSyncDelay(kSlowSyncMs);
+        pressKey(palette, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+        const int row = c.currentRow;
+        DestinationPeg *peg = c.pegs[row][0];
+        PaintWatch watch;
+        peg->installEventFilter(&watch);
+        QCoreApplication::processEvents();
+        watch.painted = false;
+        state.ResumeTiming();
+
+        QCoreApplication::postEvent(palette, new QKeyEvent(QEvent::KeyPress, Qt::Key_5,
+                                                           Qt::NoModifier, QStringLiteral("5")));
+        QCoreApplication::postEvent(palette, new QKeyEvent(QEvent::KeyRelease, Qt::Key_5,
+                                                           Qt::NoModifier, QStringLiteral("5")));
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+        state.PauseTiming();
+        peg->removeEventFilter(&watch);
+        sound = sound && peg->cvalue() != 0 && c.currentRow == row;
+        state.ResumeTiming();
+    }
+    slowsync::setSyncDelay(0);
+    file.waitWritten(10000);
+    if (!sound)
+        state.SkipWithError("the key did not put its peg on the row after the commit");
+}
+
 } // namespace
 
+BENCHMARK(BM_KeyAfterCommitSlowDisk)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeepGame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGameFile)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintBoard)->ArgName("coloured")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -47,10 +47,12 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The settings as another program would read them, through a copy, so that
-// no settings object of this process can answer from its cache.
+// The settings as another program would read them once the settings' thread
+// has written what it was handed, through a copy, so that no settings object
+// of this process can answer from its cache.
 QVariant savedValue(const IsolatedSettings &settings, const QString &key)
 {
+    UserSettings::waitWritten(10000);
     const QString copy = settings.dir.filePath("copy.conf");
     QFile::remove(copy);
     QFile::copy(settings.filePath(), copy);
