@@ -282,13 +282,19 @@ void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const Q
     QCoreApplication::sendEvent(target, &release);
 }
 
+void postKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
 constexpr int kSlowSyncMs = 1000;
 
-// On a disk whose every flush takes a second: a row committed with Ctrl+C,
-// and right after it, while that commit's flush is under way, a colour key
-// whose peg goes on the next row. Timed from that key, delivered as the
-// window system delivers it (queued for the event loop), until the peg has
-// painted itself. Wall-clock time.
+// On a disk whose every flush takes a second: a row committed with Ctrl+C and,
+// right after it, a colour key whose peg goes on the next row, both queued for
+// the event loop as the window system delivers them. Timed from the moment
+// both are queued until the key's peg has painted itself, so that a wait for
+// the disk at the commit or before the key counts alike. Wall-clock time.
 void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
 {
     BenchController &c = *controller;
@@ -306,25 +312,20 @@ void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
         QCoreApplication::processEvents();
         file.waitWritten(5000);
         slowsync::setSyncDelay(kSlowSyncMs);
-        pressKey(palette, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
-        const int row = c.currentRow;
-        DestinationPeg *peg = c.pegs[row][0];
+        const int nextRow = c.currentRow - 1;
+        DestinationPeg *peg = c.pegs[nextRow][0];
         PaintWatch watch;
         peg->installEventFilter(&watch);
-        QCoreApplication::processEvents();
-        watch.painted = false;
         state.ResumeTiming();
 
-        QCoreApplication::postEvent(palette, new QKeyEvent(QEvent::KeyPress, Qt::Key_5,
-                                                           Qt::NoModifier, QStringLiteral("5")));
-        QCoreApplication::postEvent(palette, new QKeyEvent(QEvent::KeyRelease, Qt::Key_5,
-                                                           Qt::NoModifier, QStringLiteral("5")));
-        while (!watch.painted)
+        postKey(palette, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+        postKey(palette, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        while (!watch.painted || peg->cvalue() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
         state.PauseTiming();
         peg->removeEventFilter(&watch);
-        sound = sound && peg->cvalue() != 0 && c.currentRow == row;
+        sound = sound && c.currentRow == nextRow;
         state.ResumeTiming();
     }
     slowsync::setSyncDelay(0);

@@ -525,7 +525,8 @@ void TestKeptGame::playsOnWithoutAStateDirectory()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QStringList lines = run.output().split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1, qPrintable(run.output()));
-    QVERIFY2(lines.front().startsWith(QStringLiteral("hueriddle: cannot")),
+    QVERIFY2(lines.front().startsWith(QStringLiteral("hueriddle: ")) &&
+                 lines.front().contains(QStringLiteral("the game is not kept")),
              qPrintable(lines.front()));
     QCOMPARE(savedPosition(run.settingsFile(), UserSettings::kBoardFrameKey),
              std::optional(QPoint(70, 50)));

@@ -158,7 +158,9 @@ std::optional<QByteArray> KeptFile::read(qint64 maxBytes) const
             Diagnostics::printLine(
                 QStringLiteral("%1: not a regular file; left alone, and %2 is not kept")
                     .arg(shown, m_what));
-        else if (error != ENOENT)
+        // Nothing there, or no directory to hold it: the first write says
+        // what stands in the way.
+        else if (error != ENOENT && error != ENOTDIR)
             Diagnostics::printLine(QStringLiteral("%1: cannot be read (%2); a new game starts")
                                        .arg(shown, errorText(error)));
         return std::nullopt;

@@ -1,12 +1,17 @@
 #include "desktop/files/UserSettings.h"
 
+#include "desktop/files/KeptFile.h"
 #include "desktop/process/Diagnostics.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 
 namespace
@@ -103,6 +108,20 @@ private:
     {
         QSettings settings = UserSettings::open();
         m_fileName = QDir::toNativeSeparators(settings.fileName());
+        const QByteArray path = QFile::encodeName(settings.fileName());
+        // The directory is the player's alone, and anything but a regular
+        // file at the path is left as it is.
+        if (!KeptFile::makeDirectory(QFileInfo(settings.fileName()).absolutePath())) {
+            fault = QStringLiteral("cannot be written (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        struct stat status {
+        };
+        if (::lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            fault = QStringLiteral("not a regular file; left alone");
+            return false;
+        }
         for (auto each = values.cbegin(); each != values.cend(); ++each)
             settings.setValue(each.key(), each.value());
         settings.sync();
@@ -113,10 +132,12 @@ private:
             return false;
         }
         // A full disk can leave QSettings believing it wrote an empty file.
-        if (QFileInfo(settings.fileName()).size() == 0) {
+        if (::lstat(path.constData(), &status) != 0 || status.st_size == 0) {
             fault = QStringLiteral("cannot be written (the disk took none of it)");
             return false;
         }
+        if ((status.st_mode & 07777) != 0600)
+            ::chmod(path.constData(), 0600);
         return true;
     }
 
