@@ -12,6 +12,7 @@
 #include "dnd/DestinationPeg.h"
 #include "rules/CandidateSearch.h"
 #include "support/AutoPlay.h"
+#include "support/SlowSync.h"
 #include "views/ColorCodes.h"
 #include "views/Peg.h"
 #include "views/Result.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -257,8 +259,84 @@ void BM_WriteGameFile(benchmark::State &state)
     }
 }
 
+// Tells when a widget has been painted.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void postKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+constexpr int kSlowSyncMs = 1000;
+
+// On a disk whose every flush takes a second: a row committed with Ctrl+C and,
+// right after it, a colour key whose peg goes on the next row, both queued for
+// the event loop as the window system delivers them. Timed from the moment
+// both are queued until the key's peg has painted itself, so that a wait for
+// the disk at the commit or before the key counts alike. Wall-clock time.
+void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
+{
+    BenchController &c = *controller;
+    QWidget *palette = c.palette;
+    KeptFile &file = *c.savedGameFile();
+    bool sound = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        slowsync::setSyncDelay(0);
+        file.waitWritten(5000);
+        c.newGameUnique(false);
+        c.combo = {1, 1, 1, 1};
+        for (const char key : {'2', '2', '2', '2'})
+            pressKey(palette, key, Qt::NoModifier, QString(QLatin1Char(key)));
+        QCoreApplication::processEvents();
+        file.waitWritten(5000);
+        slowsync::setSyncDelay(kSlowSyncMs);
+        const int nextRow = c.currentRow - 1;
+        DestinationPeg *peg = c.pegs[nextRow][0];
+        PaintWatch watch;
+        peg->installEventFilter(&watch);
+        state.ResumeTiming();
+
+        postKey(palette, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+        postKey(palette, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        while (!watch.painted || peg->cvalue() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+        state.PauseTiming();
+        peg->removeEventFilter(&watch);
+        sound = sound && c.currentRow == nextRow;
+        state.ResumeTiming();
+    }
+    slowsync::setSyncDelay(0);
+    file.waitWritten(10000);
+    if (!sound)
+        state.SkipWithError("the key did not put its peg on the row after the commit");
+}
+
 } // namespace
 
+BENCHMARK(BM_KeyAfterCommitSlowDisk)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeepGame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGameFile)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintBoard)->ArgName("coloured")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

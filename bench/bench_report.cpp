@@ -225,6 +225,12 @@ int main(int argc, char **argv)
                     duration(keep), QStringLiteral("≤ 1 ms"),
                     QStringLiteral("%1 ms: %2")
                         .arg(QString::number(keep / 1e6, 'f', 3), verdict(keep <= 1e6))});
+    const double keyAfterCommit =
+        medianNanoseconds(gui, QStringLiteral("BM_KeyAfterCommitSlowDisk"), /*wallClock=*/true);
+    rows.push_back({QStringLiteral("A key right after a commit to its peg on screen, every "
+                                   "flush to the disk taking 1 s"),
+                    duration(keyAfterCommit), QStringLiteral("≤ 50 ms"),
+                    verdict(keyAfterCommit <= 50e6)});
     rows.push_back(
         {QStringLiteral("The save's write itself, on its own thread"),
          duration(medianNanoseconds(gui, QStringLiteral("BM_WriteGameFile"), /*wallClock=*/true)),

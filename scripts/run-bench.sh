@@ -28,7 +28,8 @@ run "$results/rules.log" "$bench/bench_rules" --benchmark_min_time=0.2 \
     --benchmark_repetitions=5 \
     --benchmark_out="$results/rules.json" --benchmark_out_format=json
 
-echo "[2/4] Move and repaints on the real windows, offscreen (about 40 s)" >&2
+echo "[2/4] Move, repaints, saves and a key on a slow disk, on the real windows, offscreen" \
+    "(about 90 s)" >&2
 run "$results/gui.log" env QT_SCALE_FACTOR=1 "$bench/bench_gui" --benchmark_min_time=0.2 \
     --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
     --benchmark_out="$results/gui.json" --benchmark_out_format=json

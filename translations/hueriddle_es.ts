@@ -402,6 +402,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+7"/>
+        <source>Your game is saved as you play, and saving never holds you up. If the game is stopped abruptly or the power fails, only what had not yet reached the disk is lost: on a healthy disk, the last moment of play; on a slow one, at most the last change or two. A finished game counts once in your statistics, whatever the moment of the stop. When the disk is full, the game saved before stays as it was.</source>
+        <extracomment>How the game in progress is saved on the disk. &quot;Stopped abruptly&quot;: the program killed, or the computer switched off without shutting down.</extracomment>
+        <translation>Su partida se guarda mientras juega, y guardarla nunca le hace esperar. Si el juego se detiene de forma brusca o se corta la luz, solo se pierde lo que aún no había llegado al disco: con un disco en buen estado, el último instante de juego; con uno lento, como mucho el último cambio o los dos últimos. Una partida terminada cuenta una sola vez en sus estadísticas, sea cual sea el momento de la interrupción. Cuando el disco está lleno, la partida guardada antes se queda como estaba.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Keys</source>
         <extracomment>A heading of the help, over the table of keys.</extracomment>
         <translation>Teclas</translation>
@@ -432,7 +438,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-34"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>

@@ -402,6 +402,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+7"/>
+        <source>Your game is saved as you play, and saving never holds you up. If the game is stopped abruptly or the power fails, only what had not yet reached the disk is lost: on a healthy disk, the last moment of play; on a slow one, at most the last change or two. A finished game counts once in your statistics, whatever the moment of the stop. When the disk is full, the game saved before stays as it was.</source>
+        <extracomment>How the game in progress is saved on the disk. &quot;Stopped abruptly&quot;: the program killed, or the computer switched off without shutting down.</extracomment>
+        <translation>Votre partie est enregistrée au fil du jeu, et l’enregistrement ne vous fait jamais attendre. Si le jeu est arrêté brutalement ou en cas de coupure de courant, seul ce qui n’avait pas encore atteint le disque est perdu&#xa0;: sur un disque en bon état, le dernier instant de jeu&#xa0;; sur un disque lent, au plus la dernière ou les deux dernières modifications. Une partie terminée compte une seule fois dans vos statistiques, quel que soit l’instant de l’arrêt. Quand le disque est plein, la partie enregistrée auparavant reste telle qu’elle était.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Keys</source>
         <extracomment>A heading of the help, over the table of keys.</extracomment>
         <translation>Touches</translation>
@@ -432,7 +438,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-34"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>

@@ -402,6 +402,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+7"/>
+        <source>Your game is saved as you play, and saving never holds you up. If the game is stopped abruptly or the power fails, only what had not yet reached the disk is lost: on a healthy disk, the last moment of play; on a slow one, at most the last change or two. A finished game counts once in your statistics, whatever the moment of the stop. When the disk is full, the game saved before stays as it was.</source>
+        <extracomment>How the game in progress is saved on the disk. &quot;Stopped abruptly&quot;: the program killed, or the computer switched off without shutting down.</extracomment>
+        <translation>La partita viene salvata mentre si gioca, e il salvataggio non fa mai aspettare. Se il gioco viene interrotto di colpo o manca la corrente, si perde solo ciò che non era ancora arrivato sul disco: con un disco in buono stato, l’ultimo istante di gioco; con uno lento, al massimo l’ultima modifica o le ultime due. Una partita finita conta una volta sola nelle statistiche, qualunque sia il momento dell’interruzione. Quando il disco è pieno, la partita salvata prima resta com’era.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Keys</source>
         <extracomment>A heading of the help, over the table of keys.</extracomment>
         <translation>Tasti</translation>
@@ -432,7 +438,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-34"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>

@@ -23,13 +23,15 @@
 AppController::AppController(QObject *parent) : Controller(parent)
 {
     connect(&m_windows, &WindowPair::boardClosed, this, &AppController::terminate);
+    m_gameLog.identifyGamesBy([this] { return m_keeper.gameId(); });
+    connect(&m_keeper, &GameKeeper::endedBetweenRuns, &m_gameLog, &GameLog::recordOnce);
 }
 
 AppController::~AppController()
 {
-    m_keeper.waitWritten();
     delete palette.data();
     delete window.data();
+    m_keeper.waitWritten();
 }
 
 void AppController::applicationDidFinishLaunching()
@@ -40,8 +42,7 @@ void AppController::applicationDidFinishLaunching()
     srand48(long(std::time(nullptr)));
     m_keeper.open();
     const std::optional<records::PlayedGame> saved =
-        Preferences::isOn(PreferenceTable::Id::ResumeGame) ? m_keeper.readUnfinished()
-                                                           : std::nullopt;
+        m_keeper.readUnfinished(Preferences::isOn(PreferenceTable::Id::ResumeGame));
     makeGameWindow();
     makeColorPalette();
     if (!saved || !restore(*saved))
@@ -131,16 +132,24 @@ void AppController::terminate()
         return;
     m_terminating = true;
     m_windows.allowClosing();
-    m_keeper.keepNow();
-    m_frames.synchronize();
+    // Handed over, not waited for; the windows go at once, and
+    // applicationWillTerminate() waits for the disk once the event loop has
+    // returned, with nothing left on screen that could seem to hang.
+    m_keeper.keep(Change::Pegs);
+    m_frames.handOverFrames();
+    if (palette)
+        palette->hide();
+    if (window)
+        window->hide();
     emit terminating();
     QCoreApplication::quit();
 }
 
 bool AppController::applicationWillTerminate()
 {
+    const bool settingsWritten = m_frames.synchronize();
     m_keeper.waitWritten();
-    return m_frames.synchronize();
+    return settingsWritten;
 }
 
 void AppController::hide()

@@ -53,13 +53,15 @@ public:
     // board), shows it and makes it the active window.
     void makeColorPalette();
 
-    // Ends the program the normal way: the game and the frames are saved,
-    // both windows close and the event loop returns.
+    // Ends the program the normal way: the game and the frames are handed
+    // over to be kept, both windows go and the event loop returns. Nothing
+    // waits for the disk here.
     void terminate();
 
-    // Saves both windows' frames and writes the settings out, and waits for
-    // the game to be written; for the end of the program, once the event loop
-    // has returned. False when the settings could not be written.
+    // Saves both windows' frames and waits for the settings and the game to
+    // be written; for the end of the program, once the event loop has
+    // returned (after terminate(), the windows are gone by then). False when
+    // the settings could not be written.
     bool applicationWillTerminate();
 
     // Tells the player, in an alert on this display, that the game runs on

@@ -9,6 +9,7 @@ namespace
 constexpr std::string_view kMagic = "hueriddle ";
 constexpr std::string_view kChecksumMark = " #";
 constexpr std::size_t kChecksumDigits = 8;
+constexpr std::size_t kGameIdDigits = 16;
 // Seconds of twelve digits reach past the year 30000.
 constexpr std::size_t kMaxTimeDigits = 12;
 constexpr std::size_t kMaxVersionDigits = 9;
@@ -103,17 +104,25 @@ bool readRow(std::string_view text, PlayedRow &row)
     return !row.byMove || text[7] == 'm';
 }
 
-bool readHex(std::string_view text, std::uint32_t &value)
+void appendHex(std::string &out, std::uint64_t value, std::size_t digits)
 {
-    if (text.size() != kChecksumDigits)
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    for (std::size_t digit = digits; digit-- > 0;)
+        out.push_back(kHexDigits[(value >> (4 * digit)) & 0xfu]);
+}
+
+template <typename Unsigned>
+bool readHex(std::string_view text, std::size_t digits, Unsigned &value)
+{
+    if (text.size() != digits)
         return false;
     value = 0;
     for (const char digit : text) {
         value <<= 4;
         if (digit >= '0' && digit <= '9')
-            value |= static_cast<std::uint32_t>(digit - '0');
+            value |= static_cast<Unsigned>(digit - '0');
         else if (digit >= 'a' && digit <= 'f')
-            value |= static_cast<std::uint32_t>(digit - 'a' + 10);
+            value |= static_cast<Unsigned>(digit - 'a' + 10);
         else
             return false;
     }
@@ -131,6 +140,8 @@ std::string formatHistoryLine(const HistoryEntry &entry)
     line += std::to_string(kHistoryVersion);
     line += ' ';
     line += std::to_string(entry.endedAt);
+    line += ' ';
+    appendHex(line, game.id, kGameIdDigits);
     line += game.unique ? " without " : " with ";
     line += resultName(game.result());
     line += ' ';
@@ -144,11 +155,9 @@ std::string formatHistoryLine(const HistoryEntry &entry)
         if (row.byMove)
             line += 'm';
     }
-    static constexpr char kHexDigits[] = "0123456789abcdef";
     const std::uint32_t checksum = fnv1a(line);
     line += kChecksumMark;
-    for (int shift = 28; shift >= 0; shift -= 4)
-        line.push_back(kHexDigits[(checksum >> shift) & 0xfu]);
+    appendHex(line, checksum, kChecksumDigits);
     return line;
 }
 
@@ -158,7 +167,7 @@ HistoryLineKind parseHistoryLine(std::string_view line, HistoryEntry &entry)
         return HistoryLineKind::Unreadable;
     std::string_view rest = line.substr(kMagic.size());
     std::int64_t version = 0;
-    if (!readNumber(nextField(rest), kMaxVersionDigits, version) || version < kHistoryVersion)
+    if (!readNumber(nextField(rest), kMaxVersionDigits, version) || version < 1)
         return HistoryLineKind::Unreadable;
     if (version > kHistoryVersion)
         return HistoryLineKind::LaterVersion;
@@ -170,7 +179,7 @@ HistoryLineKind parseHistoryLine(std::string_view line, HistoryEntry &entry)
     const std::size_t mark = line.size() - kTail;
     std::uint32_t checksum = 0;
     if (line.substr(mark, kChecksumMark.size()) != kChecksumMark ||
-        !readHex(line.substr(mark + kChecksumMark.size()), checksum) ||
+        !readHex(line.substr(mark + kChecksumMark.size()), kChecksumDigits, checksum) ||
         fnv1a(line.substr(0, mark)) != checksum)
         return HistoryLineKind::Unreadable;
     rest.remove_suffix(kTail);
@@ -183,6 +192,8 @@ HistoryLineKind parseHistoryLine(std::string_view line, HistoryEntry &entry)
     if (!readNumber(nextField(rest), kMaxTimeDigits, read.endedAt))
         return HistoryLineKind::Unreadable;
     PlayedGame &game = read.game;
+    if (version >= 2 && !readHex(nextField(rest), kGameIdDigits, game.id))
+        return HistoryLineKind::Unreadable;
     const std::string_view variant = nextField(rest);
     if (variant != "with" && variant != "without")
         return HistoryLineKind::Unreadable;

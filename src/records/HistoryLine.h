@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace records
 {
@@ -12,15 +13,17 @@ namespace records
 // The history of finished games is a text file of one line per game, each
 // line whole in itself, so that the file only ever grows by appending:
 //
-//   hueriddle 1 <ended at> with|without won|lost|abandoned <secret> <row>... #<checksum>
+//   hueriddle 2 <ended at> <game> with|without won|lost|abandoned <secret> <row>... #<checksum>
 //
-// <ended at> is decimal seconds since the epoch, <secret> four digits 1 to
+// <ended at> is decimal seconds since the epoch, <game> the game's id
+// (PlayedGame::id) as sixteen lower-case hex digits, so that a game written
+// twice is known as one (version 1 lines have none and read as id 0), <secret> four digits 1 to
 // 6, each <row> its guess's four digits, a colon, its black and white
 // counts, and "m" when "Move" played it ("1122:11m"). <checksum> is the
 // FNV-1a hash of everything before " #", as eight lower-case hex digits.
 // A line of a later version starts "hueriddle <version>" too; what follows is
-// that version's business.
-inline constexpr int kHistoryVersion = 1;
+// that version's business. A later version adds its fields after <game>.
+inline constexpr int kHistoryVersion = 2;
 
 // `entry` as one line of the history, without the line feed. The result is
 // the game's: won or lost when over, abandoned when not.
@@ -42,6 +45,9 @@ struct HistoryScan {
     std::int64_t games = 0;
     std::int64_t laterVersion = 0;
     std::int64_t unreadable = 0;
+    // Lines of a game already read (the same id), left out: a game is
+    // counted once however often it was written.
+    std::int64_t repeated = 0;
     // A last line without its line feed: a write cut short. It is left out
     // and not counted as unreadable; the next game is written on a line of
     // its own, so the cut never spreads.
@@ -50,10 +56,12 @@ struct HistoryScan {
 
 // Goes through the history's bytes line by line and hands every game to
 // `onGame`, in the order they were written. Empty lines are ignored.
+// A game whose id an earlier line had is handed over once, at its first line.
 template <typename OnGame> HistoryScan scanHistory(std::string_view bytes, OnGame &&onGame)
 {
     HistoryScan scan;
     HistoryEntry entry;
+    std::unordered_set<std::uint64_t> ids;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos) {
@@ -66,6 +74,10 @@ template <typename OnGame> HistoryScan scanHistory(std::string_view bytes, OnGam
             continue;
         switch (parseHistoryLine(line, entry)) {
         case HistoryLineKind::Game:
+            if (entry.game.id != 0 && !ids.insert(entry.game.id).second) {
+                ++scan.repeated;
+                break;
+            }
             ++scan.games;
             onGame(static_cast<const HistoryEntry &>(entry));
             break;

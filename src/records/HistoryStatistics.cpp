@@ -51,6 +51,8 @@ HistoryStatistics HistoryStatistics::fromHistory(std::string_view bytes)
     HistoryEntry last;
     const HistoryScan scan = scanHistory(bytes, [&](const HistoryEntry &entry) {
         statistics.m_variants[entry.game.unique ? 1 : 0].add(entry.game);
+        if (entry.game.id != 0)
+            statistics.m_ids.insert(entry.game.id);
         last = entry;
     });
     if (scan.games > 0)
@@ -62,6 +64,8 @@ HistoryStatistics HistoryStatistics::fromHistory(std::string_view bytes)
 
 void HistoryStatistics::add(const HistoryEntry &entry)
 {
+    if (entry.game.id != 0 && !m_ids.insert(entry.game.id).second)
+        return;
     m_variants[entry.game.unique ? 1 : 0].add(entry.game);
     m_lastGame = entry;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace records
 {
@@ -44,7 +45,8 @@ public:
     // Reads a whole history file's bytes.
     static HistoryStatistics fromHistory(std::string_view bytes);
 
-    // Counts one more game, played after the others.
+    // Counts one more game, played after the others, unless a game of its id
+    // (not 0) was counted already.
     void add(const HistoryEntry &entry);
 
     const VariantStatistics &variant(bool unique) const { return m_variants[unique ? 1 : 0]; }
@@ -53,12 +55,15 @@ public:
     // of the program (kept in the file for it).
     std::int64_t unreadableLines() const { return m_unreadable; }
     std::int64_t laterVersionLines() const { return m_laterVersion; }
+    // Whether a game of this id (not 0) was counted.
+    bool counted(std::uint64_t id) const { return id != 0 && m_ids.contains(id); }
 
 private:
     std::array<VariantStatistics, 2> m_variants{};
     std::optional<HistoryEntry> m_lastGame;
     std::int64_t m_unreadable = 0;
     std::int64_t m_laterVersion = 0;
+    std::unordered_set<std::uint64_t> m_ids;
 };
 
 } // namespace records

@@ -64,7 +64,12 @@ private:
 // whether the game is over. The open row is the one below the last committed
 // row. This is all the board shows of a game and all that is needed to put
 // it back on the board; the history keeps all of it but the placed pegs.
+// `id` names one game among all the player's games, so that the saved game
+// and the history line of the same game are known as one: a game recorded
+// twice (a kill between the two writes) is counted once. 0 is a game without
+// a name, as files of older versions keep it.
 struct PlayedGame {
+    std::uint64_t id = 0;
     bool unique = false;
     rules::Combination secret{};
     PlayedRows rows;

@@ -88,6 +88,32 @@ bool numbers(std::string_view line, std::string_view keyword, std::size_t count,
     return true;
 }
 
+std::string hexId(std::uint64_t id)
+{
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        hex.push_back(kHexDigits[(id >> shift) & 0xfu]);
+    return hex;
+}
+
+std::optional<std::uint64_t> readHexId(std::string_view word)
+{
+    if (word.size() != 16)
+        return std::nullopt;
+    std::uint64_t id = 0;
+    for (const char digit : word) {
+        id <<= 4;
+        if (digit >= '0' && digit <= '9')
+            id |= static_cast<std::uint64_t>(digit - '0');
+        else if (digit >= 'a' && digit <= 'f')
+            id |= static_cast<std::uint64_t>(digit - 'a' + 10);
+        else
+            return std::nullopt;
+    }
+    return id;
+}
+
 SavedGameReading refuse(std::string reason)
 {
     return {std::nullopt, std::move(reason)};
@@ -104,7 +130,9 @@ std::string writeSavedGame(const PlayedGame &game)
 {
     std::string out;
     out += kMagicLine;
-    out += "\nversion " + std::to_string(kSavedGameVersion) + "\nvariant ";
+    out += "\nversion " + std::to_string(kSavedGameVersion) + "\ngame ";
+    out += hexId(game.id);
+    out += "\nvariant ";
     out += game.unique ? kWithoutReplacement : kWithReplacement;
     out += "\nsecret";
     appendCodes(out, game.secret);
@@ -143,9 +171,12 @@ SavedGameReading readSavedGame(std::string_view bytes)
     std::int32_t version = 0;
     if (!numbers(lines[1], "version", 1, &version))
         return whole ? damaged(1, "no version") : refuse("the file is cut short");
-    if (version > kSavedGameVersion)
-        return refuse("written by a later version of Hueriddle (file version " +
-                      std::to_string(version) + ")");
+    if (version > kSavedGameVersion) {
+        SavedGameReading later = refuse("written by a later version of Hueriddle (file version " +
+                                        std::to_string(version) + ")");
+        later.laterVersion = true;
+        return later;
+    }
     if (version < 1)
         return damaged(1, "no version");
     if (!whole || lines.back() != "end")
@@ -153,6 +184,14 @@ SavedGameReading readSavedGame(std::string_view bytes)
 
     PlayedGame game;
     std::size_t at = 2;
+    if (version >= 3) {
+        const auto words = fields(lines[at], "game");
+        const auto id = words && words->size() == 1 ? readHexId((*words)[0]) : std::nullopt;
+        if (!id)
+            return damaged(at, "no game id");
+        game.id = *id;
+        ++at;
+    }
     const auto variant = at < lines.size() ? fields(lines[at], "variant") : std::nullopt;
     if (!variant || variant->size() != 1 ||
         ((*variant)[0] != kWithReplacement && (*variant)[0] != kWithoutReplacement))

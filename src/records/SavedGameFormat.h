@@ -15,12 +15,16 @@ namespace records
 struct SavedGameReading {
     std::optional<PlayedGame> game;
     std::string reason;
+    // The file is of a later format version: not damaged, but that
+    // version's, to be left as it is.
+    bool laterVersion = false;
 };
 
-// The saved game's file format, version 2: lines of ASCII text, each ended by
+// The saved game's file format, version 3: lines of ASCII text, each ended by
 // a line feed, in this order and nothing else:
 //   Hueriddle saved game
-//   version 2
+//   version 3
+//   game G
 //   variant with-replacement | variant without-replacement
 //   secret C C C C
 //   row C C C C B W player | row C C C C B W move
@@ -28,13 +32,17 @@ struct SavedGameReading {
 //   placed P P P P
 //   state playing | state over
 //   end
+// G is the game's id (PlayedGame::id), sixteen lower-case hex digits. Each
+// later version adds its lines after the version line, so that a reader of it
+// finds what every earlier version wrote in the same place.
 // C is a code 1..6, P a code 0..6, B and W the black and white counts; the
 // last word of a row says who played it, so that a resumed game's statistics
 // still know the rows Move played. Version 1 files, whose rows end with the
-// score, are read as rows the player played. The first two lines never
+// score, are read as rows the player played; version 1 and 2 files have no
+// game line and give a game of id 0. The first two lines never
 // change, so that every version can tell a later version's file from a
 // damaged one.
-inline constexpr int kSavedGameVersion = 2;
+inline constexpr int kSavedGameVersion = 3;
 // The largest file a version of the program writes, with room to spare; the
 // reader refuses anything longer unread.
 inline constexpr std::size_t kSavedGameMaxBytes = 4096;

@@ -49,7 +49,10 @@ class TestHistoryLine : public FailOnWarnings
 {
     Q_OBJECT
 private slots:
-    void lineOfAKnownGame();
+    void knownLines_data();
+    void knownLines();
+    void aGameWrittenTwiceIsCountedOnce_data();
+    void aGameWrittenTwiceIsCountedOnce();
     void roundTrip_data();
     void roundTrip();
     void linesThatAreNotGames_data();
@@ -59,10 +62,63 @@ private slots:
 
 // The format is what players keep from one version to the next: a line
 // written once must read the same forever.
-void TestHistoryLine::lineOfAKnownGame()
+void TestHistoryLine::knownLines_data()
 {
-    QCOMPARE(QString::fromStdString(line("with won 4512: 1122:11m 4512:40")),
-             QStringLiteral("hueriddle 1 1765418400 with won 4512 1122:11m 4512:40 #07ef1d9d"));
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<HistoryEntry>("entry");
+    QTest::addColumn<bool>("written");
+    HistoryEntry game = notation::entry("with won 4512: 1122:11m 4512:40");
+    QTest::newRow("version 1, which has no game id")
+        << QByteArray("hueriddle 1 1765418400 with won 4512 1122:11m 4512:40 #07ef1d9d") << game
+        << false;
+    game.game.id = 0x0123456789abcdefu;
+    QTest::newRow("version 2, with the game id")
+        << QByteArray("hueriddle 2 1765418400 0123456789abcdef with won 4512 1122:11m 4512:40 "
+                      "#d54e1c02")
+        << game << true;
+}
+
+void TestHistoryLine::knownLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(HistoryEntry, entry);
+    QFETCH(bool, written);
+    HistoryEntry read;
+    QCOMPARE(records::parseHistoryLine(text.toStdString(), read), HistoryLineKind::Game);
+    QCOMPARE(read, entry);
+    if (written)
+        QCOMPARE(bytes(records::formatHistoryLine(entry)), text);
+}
+
+void TestHistoryLine::aGameWrittenTwiceIsCountedOnce_data()
+{
+    QTest::addColumn<QList<quint64>>("ids");
+    QTest::addColumn<int>("games");
+    QTest::newRow("one game written twice") << QList<quint64>{7, 7} << 1;
+    QTest::newRow("two games") << QList<quint64>{7, 8} << 2;
+    QTest::newRow("a game twice among others") << QList<quint64>{7, 8, 7, 9} << 3;
+    QTest::newRow("lines without an id, as version 1 wrote them") << QList<quint64>{0, 0} << 2;
+}
+
+// A kill between the history line and the saved game writes a game's line
+// again at the next start or at its end; the game is one.
+void TestHistoryLine::aGameWrittenTwiceIsCountedOnce()
+{
+    QFETCH(QList<quint64>, ids);
+    QFETCH(int, games);
+    std::string history;
+    for (const quint64 id : ids) {
+        HistoryEntry entry = notation::entry("with won 4512: 1122:11m 4512:40");
+        entry.game.id = id;
+        history += records::formatHistoryLine(entry) + "\n";
+    }
+    std::vector<std::uint64_t> handed;
+    const records::HistoryScan scan = records::scanHistory(
+        history, [&](const HistoryEntry &entry) { handed.push_back(entry.game.id); });
+    QCOMPARE(scan.games, std::int64_t(games));
+    QCOMPARE(scan.repeated, std::int64_t(ids.size() - games));
+    QCOMPARE(qsizetype(handed.size()), qsizetype(games));
+    QCOMPARE(scan.unreadable, 0);
 }
 
 void TestHistoryLine::roundTrip_data()
@@ -113,7 +169,7 @@ void TestHistoryLine::linesThatAreNotGames_data()
     QTest::newRow("two blanks before the checksum, sealed again")
         << bytes(sealed(good.substr(0, good.size() - 10) + " ")) << HistoryLineKind::Unreadable;
     QTest::newRow("a later version")
-        << QByteArray("hueriddle 2 anything at all") << HistoryLineKind::LaterVersion;
+        << QByteArray("hueriddle 3 anything at all") << HistoryLineKind::LaterVersion;
     QTest::newRow("a much later version")
         << QByteArray("hueriddle 999999999") << HistoryLineKind::LaterVersion;
     QTest::newRow("version 0") << QByteArray("hueriddle 0 1 with won 1234 1234:40 #00000000")
@@ -170,7 +226,7 @@ void TestHistoryLine::scanSkipsAndCounts()
     // A torn line, ended by the next write; a foreign line; an empty line; a
     // later version's line; and at the end a line torn by a kill.
     const std::string history = records::formatHistoryLine(first) + "\n" + third.substr(0, 20) +
-                                "\n" + "foreign\n" + "\n" + "hueriddle 2 a later line\n" +
+                                "\n" + "foreign\n" + "\n" + "hueriddle 3 a later line\n" +
                                 records::formatHistoryLine(second) + "\n" +
                                 third.substr(0, third.size() - 3);
     std::vector<HistoryEntry> games;

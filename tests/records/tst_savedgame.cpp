@@ -13,10 +13,11 @@ using records::PlayedGame;
 namespace
 {
 
-// Secret (1, 2, 3, 4) with replacement, two rows scored, the second by Move,
-// two pegs placed.
+// Game 0x4d2: secret (1, 2, 3, 4) with replacement, two rows scored, the
+// second by Move, two pegs placed.
 const QByteArray kGood = "Hueriddle saved game\n"
-                         "version 2\n"
+                         "version 3\n"
+                         "game 00000000000004d2\n"
                          "variant with-replacement\n"
                          "secret 1 2 3 4\n"
                          "row 1 1 1 1 1 0 player\n"
@@ -24,6 +25,17 @@ const QByteArray kGood = "Hueriddle saved game\n"
                          "placed 5 0 6 0\n"
                          "state playing\n"
                          "end\n";
+
+// The same game as the second version wrote it, which kept no game id.
+const QByteArray kVersion2 = "Hueriddle saved game\n"
+                             "version 2\n"
+                             "variant with-replacement\n"
+                             "secret 1 2 3 4\n"
+                             "row 1 1 1 1 1 0 player\n"
+                             "row 4 3 2 1 0 4 move\n"
+                             "placed 5 0 6 0\n"
+                             "state playing\n"
+                             "end\n";
 
 // The same game as the first version wrote it, which kept no player.
 const QByteArray kVersion1 = "Hueriddle saved game\n"
@@ -89,8 +101,11 @@ void TestSavedGame::readsAHandWrittenFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<PlayedGame>("game");
-    QTest::newRow("version 2, the second row by Move")
-        << kGood << notation::game("with 1234: 1111:10 4321:04m placed 5060");
+    PlayedGame withId = notation::game("with 1234: 1111:10 4321:04m placed 5060");
+    withId.id = 0x4d2;
+    QTest::newRow("version 3, with its game id") << kGood << withId;
+    QTest::newRow("version 2: no game id, the second row by Move")
+        << kVersion2 << notation::game("with 1234: 1111:10 4321:04m placed 5060");
     QTest::newRow("version 1: every row the player's")
         << kVersion1 << notation::game("with 1234: 1111:10 4321:04 placed 5060");
 }
@@ -114,11 +129,19 @@ void TestSavedGame::refusesDamagedFiles_data()
     QTest::newRow("cut after the rows") << kGood.left(kGood.indexOf("placed")) << "cut short";
     QTest::newRow("last line feed missing") << kGood.chopped(1) << "cut short";
     QTest::newRow("later version")
-        << replaced(kGood, "version 2", "version 3") << "later version of Hueriddle";
+        << replaced(kGood, "version 3", "version 4") << "later version of Hueriddle";
     QTest::newRow("later version with a format of its own")
         << QByteArray("Hueriddle saved game\nversion 7\n{\"rows\": []}\n")
         << "later version of Hueriddle";
-    QTest::newRow("version zero") << replaced(kGood, "version 2", "version 0") << "no version";
+    QTest::newRow("version zero") << replaced(kGood, "version 3", "version 0") << "no version";
+    QTest::newRow("version 3 without its game id")
+        << replaced(kGood, "game 00000000000004d2\n", "") << "no game id";
+    QTest::newRow("a game id of fifteen digits")
+        << replaced(kGood, "game 00000000000004d2", "game 0000000000004d2") << "no game id";
+    QTest::newRow("a game id in capitals")
+        << replaced(kGood, "game 00000000000004d2", "game 00000000000004D2") << "no game id";
+    QTest::newRow("a game line in a version 2 file")
+        << replaced(kGood, "version 3", "version 2") << "no variant";
     QTest::newRow("a row without who played it")
         << replaced(kGood, "1 0 player\n", "1 0\n") << "not four codes and a score";
     QTest::newRow("a row played by someone else")
@@ -178,6 +201,8 @@ void TestSavedGame::refusesDamagedFiles()
     const records::SavedGameReading reading = records::readSavedGame(bytes.toStdString());
     QVERIFY(!reading.game.has_value());
     QVERIFY2(QString::fromStdString(reading.reason).contains(reason), reading.reason.c_str());
+    // Only a later version's file is told apart, to be left as it is.
+    QCOMPARE(reading.laterVersion, reason == QLatin1String("later version of Hueriddle"));
 }
 
 // A write cut at any byte, as a torn write would leave it, is never read as

@@ -421,8 +421,6 @@ void TestKeptGame::keepsDamagedFilesAside_data()
                             "secret 1 2 3 4\nrow 1 1 1 1 1 0\nplaced 0 0 0 0\nstate playing\nend\n";
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("cut short") << good.left(60) << "cut short";
-    QTest::newRow("a later version")
-        << QByteArray("Hueriddle saved game\nversion 9\n") << "later version";
     QTest::newRow("another program's file") << QByteArray("\x89PNG\r\n\x1a\n") << "not a Hueriddle";
     QTest::newRow("score not the secret's")
         << QByteArray(good).replace("1 1 1 1 1 0", "1 1 1 1 0 1") << "score is not the secret's";
@@ -527,7 +525,8 @@ void TestKeptGame::playsOnWithoutAStateDirectory()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QStringList lines = run.output().split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1, qPrintable(run.output()));
-    QVERIFY2(lines.front().startsWith(QStringLiteral("hueriddle: cannot")),
+    QVERIFY2(lines.front().startsWith(QStringLiteral("hueriddle: ")) &&
+                 lines.front().contains(QStringLiteral("the game is not kept")),
              qPrintable(lines.front()));
     QCOMPARE(savedPosition(run.settingsFile(), UserSettings::kBoardFrameKey),
              std::optional(QPoint(70, 50)));

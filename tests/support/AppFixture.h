@@ -5,6 +5,7 @@
 // own.
 
 #include "app/AppController.h"
+#include "desktop/files/UserSettings.h"
 #include "support/AlertRecorder.h"
 #include "support/SettingsFile.h"
 
@@ -20,15 +21,18 @@ using RecordingAppController = AlertRecorder<AppController>;
 
 // Points the user and system settings at a fresh directory; the program's
 // settings file is then filePath(). Settings objects made before it keep their
-// old place. The XDG data directory (dataHome(), where the history of games
-// goes) and state directory (stateHome(), where the unfinished game is kept)
-// go there too while it lives, so no test reads or writes the player's.
+// old place; values still on their way to the file (UserSettings::write) are
+// written or dropped first, so none reaches the other file. The XDG data directory (dataHome(),
+// where the history of games goes) and state directory (stateHome(), where the unfinished game is
+// kept) go there too while it lives, so no test reads or writes the player's.
 class IsolatedSettings
 {
 public:
     IsolatedSettings()
         : m_savedDataHome(qgetenv("XDG_DATA_HOME")), m_savedStateHome(qgetenv("XDG_STATE_HOME"))
     {
+        UserSettings::waitWritten(10000);
+        UserSettings::discardUnwritten();
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
             QSettings::setPath(format, QSettings::UserScope, dir.path());
             QSettings::setPath(format, QSettings::SystemScope, dir.filePath("system"));
@@ -38,6 +42,8 @@ public:
     }
     ~IsolatedSettings()
     {
+        UserSettings::waitWritten(10000);
+        UserSettings::discardUnwritten();
         qputenv("XDG_DATA_HOME", m_savedDataHome);
         qputenv("XDG_STATE_HOME", m_savedStateHome);
     }

@@ -197,6 +197,16 @@ QString HelpWindow::html()
                      "secrets were still possible before and after its row, and "
                      "whether the row's guess could have been the secret.")
             .toHtmlEscaped());
+    text += paragraph(
+        //: How the game in progress is saved on the disk. "Stopped abruptly": the
+        //: program killed, or the computer switched off without shutting down.
+        GameText::tr("Your game is saved as you play, and saving never holds you up. If the "
+                     "game is stopped abruptly or the power fails, only what had not yet "
+                     "reached the disk is lost: on a healthy disk, the last moment of play; on "
+                     "a slow one, at most the last change or two. A finished game counts once "
+                     "in your statistics, whatever the moment of the stop. When the disk is "
+                     "full, the game saved before stays as it was.")
+            .toHtmlEscaped());
 
     text += heading(
         //: A heading of the help, over the table of keys.

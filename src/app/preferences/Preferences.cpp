@@ -40,7 +40,7 @@ bool Preferences::isOn(PreferenceTable::Id id)
     const PreferenceTable::Preference &preference = PreferenceTable::preference(id);
     if (preference.viewOption)
         return ViewOptions::instance().isOn(*preference.viewOption);
-    return valueOf(UserSettings::open().value(preference.settingsKey()), preference.defaultValue);
+    return valueOf(UserSettings::value(preference.settingsKey()), preference.defaultValue);
 }
 
 void Preferences::set(PreferenceTable::Id id, bool on)
@@ -49,16 +49,17 @@ void Preferences::set(PreferenceTable::Id id, bool on)
     if (preference.viewOption)
         ViewOptions::instance().set(*preference.viewOption, on);
     else
-        UserSettings::open().setValue(preference.settingsKey(), on);
+        UserSettings::write(preference.settingsKey(), on);
 }
 
 void Preferences::save()
 {
     if (m_loading)
         return;
-    QSettings settings = UserSettings::open();
+    // Handed over to the settings' own thread: ticking a preference never
+    // waits for the disk.
     const ViewOptions &options = ViewOptions::instance();
     for (const PreferenceTable::Preference &each : PreferenceTable::preferences())
         if (each.viewOption)
-            settings.setValue(each.settingsKey(), options.isOn(*each.viewOption));
+            UserSettings::write(each.settingsKey(), options.isOn(*each.viewOption));
 }

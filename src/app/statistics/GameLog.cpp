@@ -20,6 +20,11 @@ GameLog::~GameLog()
     writeWaiting(false);
 }
 
+void GameLog::identifyGamesBy(std::function<std::uint64_t()> currentGameId)
+{
+    m_currentGameId = std::move(currentGameId);
+}
+
 records::HistoryStatistics GameLog::statistics() const
 {
     const QByteArray bytes = m_history.read();
@@ -45,9 +50,26 @@ records::HistoryEntry GameLog::entryOf(const records::PlayedGame &game)
 
 void GameLog::record(const records::PlayedGame &game)
 {
-    m_waiting.push_back(entryOf(game));
+    records::HistoryEntry entry = entryOf(game);
+    if (m_currentGameId)
+        entry.game.id = m_currentGameId();
+    m_waiting.push_back(entry);
     if (!m_writeTimer.isActive())
         m_writeTimer.start();
+}
+
+void GameLog::recordOnce(const records::PlayedGame &game)
+{
+    const records::HistoryEntry entry = entryOf(game);
+    const std::uint64_t id = entry.game.id;
+    m_history.appendLater(
+        QByteArray::fromStdString(records::formatHistoryLine(entry)),
+        [id](const QByteArray &history) {
+            return records::HistoryStatistics::fromHistory(
+                       std::string_view(history.constData(), std::size_t(history.size())))
+                .counted(id);
+        });
+    emit recorded(entry);
 }
 
 void GameLog::writeWaiting(bool announce)
@@ -55,7 +77,7 @@ void GameLog::writeWaiting(bool announce)
     const std::vector<records::HistoryEntry> entries = std::move(m_waiting);
     m_waiting.clear();
     for (const records::HistoryEntry &entry : entries) {
-        m_history.append(QByteArray::fromStdString(records::formatHistoryLine(entry)));
+        m_history.appendLater(QByteArray::fromStdString(records::formatHistoryLine(entry)));
         if (announce)
             emit recorded(entry);
     }

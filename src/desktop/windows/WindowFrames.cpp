@@ -18,6 +18,9 @@
 namespace
 {
 
+// How long the end of the program waits for the settings to be written.
+constexpr int kSynchronizeWaitMs = 10000;
+
 // Coordinates this far out are off every screen; bounding them keeps all
 // arithmetic on positions within int.
 QPoint bounded(QPoint point)
@@ -94,7 +97,7 @@ bool WindowFrames::restoreFrame(QWidget *window, const QString &key, QWidget *ow
         makeNativeWindow(window);
     const QMargins margins =
         window->windowHandle() ? FrameExtents(window->windowHandle()).margins() : QMargins();
-    const QVariant value = UserSettings::open().value(key);
+    const QVariant value = UserSettings::value(key);
     const std::optional<QPoint> saved = savedPosition(value);
     const QPoint inside = placeInside(window, saved, margins, owner);
     window->setGeometry(QRect(inside, window->size()));
@@ -222,26 +225,27 @@ void WindowFrames::saveFrame(QWidget *window, const QString &key)
     m_writeTimer.start();
 }
 
-bool WindowFrames::synchronize()
+void WindowFrames::handOverFrames()
 {
     for (const Record &record : m_records)
         if (record.window && !record.autosaveKey.isEmpty())
             m_frames.insert(record.autosaveKey, frameValue(record.window));
-    return write();
+    write();
 }
 
-bool WindowFrames::write()
+bool WindowFrames::synchronize()
+{
+    handOverFrames();
+    return UserSettings::waitWritten(kSynchronizeWaitMs);
+}
+
+void WindowFrames::write()
 {
     m_writeTimer.stop();
-    if (m_frames.isEmpty())
-        return true;
-    // A settings object of its own for each write, so that its status tells
-    // about this write alone.
-    QSettings settings = UserSettings::open();
+    // Handed over to the settings' own thread: a move of a window never
+    // waits for the disk.
     for (auto frame = m_frames.cbegin(); frame != m_frames.cend(); ++frame)
-        settings.setValue(frame.key(), frame.value());
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        UserSettings::write(frame.key(), frame.value());
 }
 
 WindowFrames::Record &WindowFrames::recordFor(QWidget *window)

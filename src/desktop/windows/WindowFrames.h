@@ -53,12 +53,15 @@ public:
     // saved under `key`.
     void autosaveFrame(QWidget *window, const QString &key);
 
-    // Takes the frame of `window` for `key`; the settings are written as soon
-    // as the event loop runs.
+    // Takes the frame of `window` for `key`; the frames are handed over to be
+    // written (UserSettings::write) as soon as the event loop runs.
     void saveFrame(QWidget *window, const QString &key);
 
-    // Takes the frame of every autosaved window still alive and writes the
-    // settings out now; false when they could not be written.
+    // Takes the frame of every autosaved window still alive and hands the
+    // frames over to be written, without waiting.
+    void handOverFrames();
+    // handOverFrames(), then waits until the settings are written; false when
+    // they could not be. For the end of the program and tests.
     bool synchronize();
 
     // Whether the window system lets the program place its windows: X11
@@ -127,7 +130,7 @@ private:
     // The value to save for `window`: what was saved before while the window
     // stays where the program fitted it, its present frame otherwise.
     QVariant frameValue(QWidget *window) const;
-    bool write();
+    void write();
 
     std::vector<Record> m_records;
     QMap<QString, QVariant> m_frames;

@@ -16,11 +16,12 @@ namespace
 constexpr Qt::WindowFlags kTitleBarOnly =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// The position saved on disk under `key`. The file is
-// read through a copy, so that no settings object of this process can answer
-// from what it holds in memory.
+// The position saved on disk under `key`, once the settings' thread has
+// written what it was handed. The file is read through a copy, so that no
+// settings object of this process can answer from what it holds in memory.
 std::optional<QPoint> positionOnDisk(const IsolatedSettings &settings, const QString &key)
 {
+    UserSettings::waitWritten(10000);
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath("copy.conf");
     if (!QFile::copy(settings.filePath(), copy))

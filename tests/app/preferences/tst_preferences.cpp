@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 using Id = PreferenceTable::Id;
 Q_DECLARE_METATYPE(Id)
@@ -47,10 +48,12 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The settings as another program would read them, through a copy, so that
-// no settings object of this process can answer from its cache.
+// The settings as another program would read them once the settings' thread
+// has written what it was handed, through a copy, so that no settings object
+// of this process can answer from its cache.
 QVariant savedValue(const IsolatedSettings &settings, const QString &key)
 {
+    UserSettings::waitWritten(10000);
     const QString copy = settings.dir.filePath("copy.conf");
     QFile::remove(copy);
     QFile::copy(settings.filePath(), copy);
@@ -78,6 +81,7 @@ private slots:
     void savedValuesReadStrictly();
     void resumeOnUnlessTurnedOff_data();
     void resumeOnUnlessTurnedOff();
+    void settingsAreThePlayersAlone();
 
 private:
     void launch();
@@ -385,6 +389,25 @@ void TestPreferences::resumeOnUnlessTurnedOff()
     QCOMPARE(savedValue(*m_settings, QStringLiteral("Preferences/ResumeGame")).toString(),
              on ? QStringLiteral("false") : QStringLiteral("true"));
     QCOMPARE(Preferences::isOn(Id::ResumeGame), !on);
+}
+
+// The settings' directory is made 0700 and the file is 0600, whatever the
+// umask lets others see: they say what the player plays and where.
+void TestPreferences::settingsAreThePlayersAlone()
+{
+    const mode_t savedMask = ::umask(022);
+    Preferences::set(PreferenceTable::Id::ResumeGame, false);
+    const bool written = UserSettings::waitWritten(10000);
+    ::umask(savedMask);
+    QVERIFY(written);
+    const auto mode = [](const QString &path) {
+        struct stat status {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                         : mode_t(0);
+    };
+    QCOMPARE(mode(m_settings->directory()), mode_t(0700));
+    QCOMPARE(mode(m_settings->filePath()), mode_t(0600));
 }
 
 QTEST_MAIN(TestPreferences)

@@ -1,12 +1,16 @@
 #include "desktop/files/GameHistory.h"
 #include "support/CapturedStderr.h"
 #include "support/FailOnWarnings.h"
+#include "support/FullDisk.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(FullDisk::Kind)
 
 class TestGameHistory : public FailOnWarnings
 {
@@ -19,6 +23,10 @@ private slots:
     void unwritable();
     void keepAsideMovesAndNeverDeletes();
     void withoutADirectoryNothingIsWritten();
+    void aFullDiskLeavesNoTornLine_data();
+    void aFullDiskLeavesNoTornLine();
+    void aFifoIsLeftAlone();
+    void theHistoryIsThePlayersAlone();
 };
 
 void TestGameHistory::nothingIsTouchedUntilAsked()
@@ -120,6 +128,80 @@ void TestGameHistory::withoutADirectoryNothingIsWritten()
     QCOMPARE(said, QByteArray("hueriddle: neither XDG_DATA_HOME nor HOME names a directory; "
                               "finished games will not be kept\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestGameHistory::aFullDiskLeavesNoTornLine_data()
+{
+    QTest::addColumn<FullDisk::Kind>("kind");
+    QTest::newRow("a small tmpfs filled up") << FullDisk::Kind::Tmpfs;
+    QTest::newRow("the file size limit reached") << FullDisk::Kind::FileSizeLimit;
+}
+
+// A line that does not fit is taken back whole, waits, and is written before
+// the next one once the disk has room: the history never holds half a line
+// and loses none.
+void TestGameHistory::aFullDiskLeavesNoTornLine()
+{
+    QFETCH(FullDisk::Kind, kind);
+    QTemporaryDir dir;
+    const QString directory = dir.filePath("data");
+    FullDisk disk(kind, directory);
+    if (!disk.unavailable().isEmpty())
+        QSKIP(qPrintable(disk.unavailable()));
+    GameHistory history(directory);
+    // One whole page, so that the next byte needs a block of its own.
+    const QByteArray first = QByteArray(4095, 'f');
+    QVERIFY(history.append(first));
+
+    disk.fill(4096 + 10);
+    {
+        CapturedStderr captured;
+        history.appendLater("the second game, which does not fit");
+        QVERIFY(history.waitWritten(5000));
+        const QByteArray said = captured.text();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.contains("cannot write the history of games") &&
+                     said.contains(disk.errorText()),
+                 said.constData());
+    }
+    QCOMPARE(testFileContents(history.filePath()), first + '\n');
+
+    disk.makeRoom();
+    CapturedStderr captured;
+    history.appendLater("the third game");
+    QVERIFY(history.waitWritten(5000));
+    QCOMPARE(testFileContents(history.filePath()),
+             first + "\nthe second game, which does not fit\nthe third game\n");
+    QVERIFY(captured.text().contains("can be written again"));
+}
+
+void TestGameHistory::aFifoIsLeftAlone()
+{
+    QTemporaryDir dir;
+    GameHistory history(dir.path());
+    QCOMPARE(::mkfifo(QFile::encodeName(history.filePath()).constData(), 0600), 0);
+    CapturedStderr captured;
+    // Neither waits for a writer or a reader of the FIFO.
+    QCOMPARE(history.read(), QByteArray());
+    QVERIFY(!history.append("a game"));
+    QVERIFY(captured.text().contains("not a regular file; left alone"));
+    QVERIFY(QFileInfo(history.filePath()).isFile() == false);
+}
+
+void TestGameHistory::theHistoryIsThePlayersAlone()
+{
+    QTemporaryDir dir;
+    const mode_t savedMask = ::umask(022);
+    GameHistory history(dir.filePath("data/hueriddle"));
+    const bool appended = history.append("a game");
+    ::umask(savedMask);
+    QVERIFY(appended);
+    QCOMPARE(QFileInfo(dir.filePath("data/hueriddle")).permissions(),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFileInfo(history.filePath()).permissions(),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser);
 }
 
 QTEST_APPLESS_MAIN(TestGameHistory)
