@@ -488,7 +488,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle (con reinserimento)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+60"/>
+        <location filename="../src/app/AppController.cpp" line="+61"/>
         <location filename="../src/game/Controller.cpp" line="-210"/>
         <location line="+9"/>
         <source>Alert</source>
