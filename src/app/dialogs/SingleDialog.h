@@ -25,7 +25,7 @@ Dialog *showSingleDialog(QWidget *parent, const QString &frameKey = QString(),
         if (prepare)
             prepare(*dialog);
         ScreenFit::apply(dialog, parent,
-                         frameKey.isEmpty() ? QVariant() : UserSettings::open().value(frameKey));
+                         frameKey.isEmpty() ? QVariant() : UserSettings::value(frameKey));
     }
     dialog->show();
     dialog->raise();

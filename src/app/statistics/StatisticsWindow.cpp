@@ -175,10 +175,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     showStatistics();
 }
 
-// Closed, the window is deleted: its last frame is written out.
+// Closed, the window is deleted: its last frame is handed to the settings'
+// own thread, without waiting for the disk.
 StatisticsWindow::~StatisticsWindow()
 {
-    m_frames.synchronize();
+    m_frames.handOverFrames();
 }
 
 QPushButton *StatisticsWindow::closeButton() const

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -122,23 +124,92 @@ private:
             fault = QStringLiteral("not a regular file; left alone");
             return false;
         }
-        for (auto each = values.cbegin(); each != values.cend(); ++each)
-            settings.setValue(each.key(), each.value());
-        settings.sync();
         if (settings.status() != QSettings::NoError) {
-            fault = settings.status() == QSettings::AccessError
-                        ? QStringLiteral("cannot be written")
-                        : QStringLiteral("cannot be read back");
+            fault = QStringLiteral("cannot be read; left alone");
             return false;
         }
-        // A full disk can leave QSettings believing it wrote an empty file.
-        if (::lstat(path.constData(), &status) != 0 || status.st_size == 0) {
-            fault = QStringLiteral("cannot be written (the disk took none of it)");
+        // Everything the file holds, with the new values over it, goes to a
+        // new file beside it, which is read back before it replaces the old
+        // one: QSettings' own sync() writes through QSaveFile, whose commit
+        // reports success after a write that did not fit and leaves an
+        // empty or cut file in place of the old one.
+        QMap<QString, QVariant> everything;
+        for (const QString &key : settings.allKeys())
+            everything.insert(key, settings.value(key));
+        for (auto each = values.cbegin(); each != values.cend(); ++each)
+            everything.insert(each.key(), each.value());
+        // Names never used before in this process: QSettings keeps what it
+        // wrote to a path in memory and would answer the reading back from
+        // there instead of from the disk.
+        ++m_serial;
+        const QString stem = settings.fileName() + u'.' + QString::number(::getpid()) + u'-' +
+                             QString::number(m_serial);
+        const QString newPath = stem + QStringLiteral(".new");
+        const QString checkedPath = stem + QStringLiteral(".checked");
+        const QByteArray newName = QFile::encodeName(newPath);
+        const QByteArray checkedName = QFile::encodeName(checkedPath);
+        const bool whole = writeSettings(newPath, everything, fault) &&
+                           renamed(newName, checkedName, fault) &&
+                           readBack(checkedPath, everything, fault);
+        if (!whole || ::chmod(checkedName.constData(), 0600) != 0 ||
+            !flushToDisk(checkedName, O_RDONLY) || !renamed(checkedName, path, fault)) {
+            if (fault.isEmpty())
+                fault = QStringLiteral("cannot be written (%1)")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            QFile::remove(newPath);
+            QFile::remove(checkedPath);
             return false;
         }
-        if ((status.st_mode & 07777) != 0600)
-            ::chmod(path.constData(), 0600);
+        // So that the rename, too, survives a power cut.
+        flushToDisk(QFile::encodeName(QFileInfo(settings.fileName()).absolutePath()),
+                    O_RDONLY | O_DIRECTORY);
         return true;
+    }
+
+    static bool writeSettings(const QString &path, const QMap<QString, QVariant> &values,
+                              QString &fault)
+    {
+        QSettings written(path, QSettings::IniFormat);
+        for (auto each = values.cbegin(); each != values.cend(); ++each)
+            written.setValue(each.key(), each.value());
+        written.sync();
+        if (written.status() == QSettings::NoError)
+            return true;
+        fault = QStringLiteral("cannot be written (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+
+    // True when the file at `path` holds `values`, every one as it was given.
+    static bool readBack(const QString &path, const QMap<QString, QVariant> &values, QString &fault)
+    {
+        const QSettings reread(path, QSettings::IniFormat);
+        bool whole =
+            reread.status() == QSettings::NoError && reread.allKeys().size() == values.size();
+        for (auto each = values.cbegin(); whole && each != values.cend(); ++each)
+            whole = reread.value(each.key()).toByteArray() == each.value().toByteArray();
+        if (!whole)
+            fault = QStringLiteral("cannot be written (the disk did not take all of it)");
+        return whole;
+    }
+
+    static bool renamed(const QByteArray &from, const QByteArray &to, QString &fault)
+    {
+        if (::rename(from.constData(), to.constData()) == 0)
+            return true;
+        fault = QStringLiteral("cannot be written (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+
+    static bool flushToDisk(const QByteArray &path, int flags)
+    {
+        const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool flushed = ::fsync(fd) == 0;
+        ::close(fd);
+        return flushed;
     }
 
     std::mutex m_mutex;
@@ -151,6 +222,7 @@ private:
     bool m_failing = false;
     // Of the writing thread.
     QString m_fileName;
+    int m_serial = 0;
 };
 
 } // namespace

@@ -675,6 +675,7 @@ void TestStatistics::frameKeptAcrossStarts()
     QTRY_COMPARE(window->geometry(), left);
     window->close();
     QTRY_VERIFY(!m_controller->window->findChild<StatisticsWindow *>());
+    QVERIFY(UserSettings::waitWritten(10000));
     QVERIFY(UserSettings::open().contains(UserSettings::kStatisticsFrameKey));
 
     window = openStatistics();
