@@ -27,7 +27,11 @@ void GameLog::identifyGamesBy(std::function<std::uint64_t()> currentGameId)
 
 records::HistoryStatistics GameLog::statistics() const
 {
-    const QByteArray bytes = m_history.read();
+    // Games that ended a moment ago count too, though their lines are still
+    // on the way to the disk.
+    QByteArray bytes = m_history.readWithWaiting();
+    for (const records::HistoryEntry &entry : m_waiting)
+        bytes += QByteArray::fromStdString(records::formatHistoryLine(entry)) + '\n';
     return records::HistoryStatistics::fromHistory(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

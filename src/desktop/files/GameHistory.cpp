@@ -192,6 +192,22 @@ QByteArray GameHistory::read() const
     return file.readAll();
 }
 
+QByteArray GameHistory::readWithWaiting() const
+{
+    // Copied before the file is read: a line written in between then shows
+    // twice, rather than not at all.
+    QByteArray waiting;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Waiting &line : m_waiting)
+            waiting += line.line + '\n';
+    }
+    QByteArray history = read();
+    if (!waiting.isEmpty() && !history.isEmpty() && !history.endsWith('\n'))
+        history += '\n';
+    return history + waiting;
+}
+
 QString GameHistory::keepAside() const
 {
     const QString current = filePath();

@@ -57,6 +57,10 @@ public:
 
     // The whole file as it is; empty when there is none or it cannot be read.
     QByteArray read() const;
+    // The file followed by the lines handed over and not yet written: the
+    // history as it is about to be. A line written while this reads may show
+    // twice; readers count a game once by its identifier.
+    QByteArray readWithWaiting() const;
 
     // Moves the history aside to "history-<date and time>" in the same
     // directory (with a number added should that name be taken) and returns
@@ -75,7 +79,7 @@ private:
     void failed(const QString &what);
 
     QString m_directory;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Waiting> m_waiting;

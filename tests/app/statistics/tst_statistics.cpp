@@ -555,11 +555,18 @@ void TestStatistics::enterClosesAndNoCellShowsFocus()
     // only from the keyboard.
     QTableWidget *table = window->lastGameTable();
     QCOMPARE(window->focusWidget(), window->closeButton());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(
+        table->viewport()->rect().contains(table->visualItemRect(table->item(2, 1)).center()));
     const QRect cell = table->visualItemRect(table->item(2, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(table->currentRow(), 2);
     QCOMPARE(window->focusWidget(), window->closeButton());
 
+    // Enter belongs to the window that has the focus: the board's and the
+    // palette's Enter commits a row, the Statistics window's closes it.
+    window->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY(window.isNull());
     QVERIFY(!m_controller->window->findChild<QMessageBox *>());

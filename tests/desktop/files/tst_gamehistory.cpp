@@ -21,6 +21,7 @@ private slots:
     void aTornLastLineIsEndedFirst();
     void unwritable_data();
     void unwritable();
+    void linesOnTheirWayAreRead();
     void keepAsideMovesAndNeverDeletes();
     void withoutADirectoryNothingIsWritten();
     void aFullDiskLeavesNoTornLine_data();
@@ -86,6 +87,27 @@ void TestGameHistory::unwritable()
     QCOMPARE(said.count('\n'), 1);
     QVERIFY2(said.startsWith("hueriddle: cannot write the history of games"), said.constData());
     QVERIFY(said.contains(QFile::encodeName(history.filePath())));
+}
+
+// A game that has just ended counts before its line reaches the disk: the
+// Statistics window opened at once shows it.
+void TestGameHistory::linesOnTheirWayAreRead()
+{
+    QTemporaryDir dir;
+    const QString inTheWay = dir.filePath("hueriddle");
+    writeTestFile(inTheWay, "not a directory");
+    GameHistory history(inTheWay);
+    CapturedStderr captured;
+    history.appendLater("a game");
+    QVERIFY(history.waitWritten(10000));
+    QCOMPARE(history.read(), QByteArray());
+    QCOMPARE(history.readWithWaiting(), QByteArray("a game\n"));
+
+    QVERIFY(QFile::remove(inTheWay));
+    history.appendLater("the next game");
+    QVERIFY(history.waitWritten(10000));
+    QCOMPARE(history.read(), QByteArray("a game\nthe next game\n"));
+    QCOMPARE(history.readWithWaiting(), history.read());
 }
 
 void TestGameHistory::keepAsideMovesAndNeverDeletes()
