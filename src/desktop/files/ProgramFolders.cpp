@@ -65,6 +65,11 @@ void ProgramFolders::followBaseDirectoryRules()
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kNowhere);
 }
 
+bool ProgramFolders::isNowhere(const QString &path)
+{
+    return path.startsWith(kNowhere + u'/');
+}
+
 QStringList ProgramFolders::foundInDataDirectories(const QString &subfolder)
 {
     return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, kName + u'/' + subfolder,

@@ -33,6 +33,10 @@ QString dataDirectory();
 // before any thread starts.
 void followBaseDirectoryRules();
 
+// Whether `path` is under the place where followBaseDirectoryRules() sends
+// the settings when there is no home: nothing is to be written there.
+bool isNowhere(const QString &path);
+
 // `subfolder` of the program's folder in each data directory where it
 // exists: $XDG_DATA_HOME's first, then those of $XDG_DATA_DIRS in order.
 QStringList foundInDataDirectories(const QString &subfolder);

@@ -1,6 +1,7 @@
 #include "desktop/files/UserSettings.h"
 
 #include "desktop/files/KeptFile.h"
+#include "desktop/files/ProgramFolders.h"
 #include "desktop/process/Diagnostics.h"
 
 #include <QDir>
@@ -111,6 +112,10 @@ private:
         QSettings settings = UserSettings::open();
         m_fileName = QDir::toNativeSeparators(settings.fileName());
         const QByteArray path = QFile::encodeName(settings.fileName());
+        // Without a home the settings hold for this run only, as the start
+        // has said; there is no file to fail at.
+        if (ProgramFolders::isNowhere(settings.fileName()))
+            return true;
         // The directory is the player's alone, and anything but a regular
         // file at the path is left as it is.
         if (!KeptFile::makeDirectory(QFileInfo(settings.fileName()).absolutePath())) {
