@@ -93,12 +93,15 @@ std::optional<QString> openStatistics(const GameRun &run, RemoteInput &input, co
     const QPoint title = menuBarTitleCentre(QStringLiteral("Info"), inside->width() / scale);
     std::optional<QString> window;
     // On a busy machine the menu may take the keys only a moment after it
-    // shows; then it is closed and opened again.
+    // shows; then it is closed and opened again. Right after a restart the
+    // first click on the menu bar sometimes opens nothing under Xwayland; a
+    // player clicks again, and so does this.
     for (int attempt = 0; attempt < 3 && !window; ++attempt) {
         const QStringList before = run.visibleWindows();
-        if (!input.clickAt(inside->topLeft() + title * scale) ||
-            !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
+        if (!input.clickAt(inside->topLeft() + title * scale))
             return std::nullopt;
+        if (!pollUntil([&] { return run.visibleWindows().size() > before.size(); }, 2000))
+            continue;
         QTest::qWait(200);
         for (int down = 0; down < downsToStatistics(); ++down)
             input.type(RemoteInput::kDown);
@@ -740,6 +743,15 @@ void TestMutter::xwaylandStatisticsBesideTheGame()
     GameRun run(config.path(), scaled(inSession(desktop, QString()), scale));
     const std::optional<GameWindows> windows = run.framedWindows();
     QVERIFY2(windows, qPrintable(run.output().right(2000)));
+    // As in the first run: the click on the menu bar comes once the game has
+    // the keyboard, as it does for a player who looks at the windows first.
+    QVERIFY2(keyboardReaches(input,
+                             [&] {
+                                 const QString focus =
+                                     xdotool({"getwindowfocus"}).value_or(QString());
+                                 return focus == windows->palette || focus == windows->board;
+                             }),
+             "no window of the program got the keyboard focus");
     const std::optional<QString> statistics = openStatistics(run, input, windows->board, factor);
     QVERIFY2(statistics, qPrintable(run.output().right(2000)));
     QCOMPARE(describe(frameOf(*statistics)), describe(moved));
