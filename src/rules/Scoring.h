@@ -11,10 +11,11 @@ struct Score {
     friend constexpr bool operator==(const Score &, const Score &) = default;
 };
 
-// Scores `second` against `first`: black counts the positions holding the same
-// code, white the further codes the two share at other positions. Codes
-// outside 1..6 are not tallied. No allocation: the scoring sits in the
-// innermost loop of the computer move.
+// Scores `second` against `first`, two combinations of the same size: black
+// counts the positions holding the same code, white the further codes the two
+// share at other positions. Codes outside kFirstCode..kMaxCode (1..8) are not
+// tallied. No allocation: the scoring sits in the innermost loop of the
+// computer move.
 Score score(const Combination &first, const Combination &second);
 
 } // namespace rules
