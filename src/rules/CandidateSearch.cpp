@@ -6,10 +6,11 @@ namespace rules
 namespace
 {
 
-bool agreesWithEveryRow(const Combination &candidate, std::span<const ScoredRow> rows)
+bool agreesWithEveryRow(const Combination &candidate, std::span<const ScoredRow> rows,
+                        const BoardSize &size)
 {
     for (const ScoredRow &row : rows)
-        if (score(candidate, row.guess) != row.score)
+        if (score(candidate, row.guess, size) != row.score)
             return false;
     return true;
 }
@@ -23,7 +24,7 @@ std::int32_t firstAgreeingIndex(std::span<const ScoredRow> rows, bool unique, co
     for (std::int32_t index = 0; index < lastIndex; ++index, advanceCandidate(candidate, size)) {
         if (unique && hasRepeatedCode(candidate))
             continue;
-        if (agreesWithEveryRow(candidate, rows))
+        if (agreesWithEveryRow(candidate, rows, size))
             return index;
     }
     return lastIndex;

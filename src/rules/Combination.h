@@ -64,6 +64,8 @@ public:
         return m_codes[position];
     }
 
+    constexpr std::int32_t *data() { return m_codes.data(); }
+    constexpr const std::int32_t *data() const { return m_codes.data(); }
     constexpr std::int32_t *begin() { return m_codes.data(); }
     constexpr std::int32_t *end() { return m_codes.data() + m_size; }
     constexpr const std::int32_t *begin() const { return m_codes.data(); }

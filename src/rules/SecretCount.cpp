@@ -10,10 +10,11 @@ namespace
 
 // How many of `rows`, from the first, `candidate` agrees with before the
 // first it contradicts.
-std::size_t agreeingPrefix(const Combination &candidate, std::span<const ScoredRow> rows)
+std::size_t agreeingPrefix(const Combination &candidate, std::span<const ScoredRow> rows,
+                           const BoardSize &size)
 {
     std::size_t count = 0;
-    while (count < rows.size() && score(candidate, rows[count].guess) == rows[count].score)
+    while (count < rows.size() && score(candidate, rows[count].guess, size) == rows[count].score)
         ++count;
     return count;
 }
@@ -38,7 +39,7 @@ std::int32_t countPossibleSecrets(std::span<const ScoredRow> rows, bool unique,
     Combination candidate = candidateAt(0, size);
     for (std::int32_t index = 0; index < candidates; ++index, advanceCandidate(candidate, size)) {
         if (isPossibleSecret(candidate, unique, size) &&
-            agreeingPrefix(candidate, rows) == rows.size())
+            agreeingPrefix(candidate, rows, size) == rows.size())
             ++count;
     }
     return count;
@@ -54,7 +55,7 @@ std::vector<RowHindsight> lookBack(std::span<const ScoredRow> rows, bool unique,
     Combination candidate = candidateAt(0, size);
     for (std::int32_t index = 0; index < candidates; ++index, advanceCandidate(candidate, size)) {
         if (isPossibleSecret(candidate, unique, size))
-            ++agreeingWith[agreeingPrefix(candidate, rows)];
+            ++agreeingWith[agreeingPrefix(candidate, rows, size)];
     }
     std::vector<RowHindsight> hindsight(rows.size());
     std::int32_t agreeingWithAllFrom = agreeingWith[rows.size()];
@@ -63,8 +64,9 @@ std::vector<RowHindsight> lookBack(std::span<const ScoredRow> rows, bool unique,
         agreeingWithAllFrom += agreeingWith[row];
         hindsight[row].before = agreeingWithAllFrom;
         const std::span<const ScoredRow> earlier = rows.first(row);
-        hindsight[row].couldBeSecret = isPossibleSecret(rows[row].guess, unique, size) &&
-                                       agreeingPrefix(rows[row].guess, earlier) == earlier.size();
+        hindsight[row].couldBeSecret =
+            isPossibleSecret(rows[row].guess, unique, size) &&
+            agreeingPrefix(rows[row].guess, earlier, size) == earlier.size();
     }
     return hindsight;
 }

@@ -29,7 +29,7 @@ inline AutoPlayedGame autoPlay(const Combination &secret, bool unique,
                                                  static_cast<std::size_t>(game.rowCount));
         ScoredRow &row = game.rows[static_cast<std::size_t>(game.rowCount)];
         row.guess = firstAgreeingCandidate(earlier, unique, size);
-        row.score = score(secret, row.guess);
+        row.score = score(secret, row.guess, size);
         ++game.rowCount;
         game.won = row.score.black == size.pegs;
     }
