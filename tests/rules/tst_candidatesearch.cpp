@@ -380,7 +380,7 @@ void TestCandidateSearch::playsEveryBoardToAWin()
                 QFAIL(qPrintable(QStringLiteral("no win against %1").arg(describe(secret))));
             const Combination guess = rules::firstAgreeingCandidate(rows, unique, size);
             QCOMPARE(guess.size(), std::size_t(size.pegs));
-            QVERIFY(!unique || !rules::hasRepeatedCode(guess));
+            QVERIFY2(!unique || allCodesDiffer(guess), qPrintable(describe(guess)));
             for (const ScoredRow &earlier : rows)
                 QCOMPARE(scoreByHandOnAnyBoard(guess, earlier.guess), earlier.score);
             rows.push_back({guess, scoreByHandOnAnyBoard(secret, guess)});

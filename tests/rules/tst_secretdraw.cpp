@@ -179,7 +179,7 @@ void TestSecretDraw::coversEveryCodeOfTheBoardAndNoOther()
         srand48(seed);
         const Combination secret = rules::drawSecret(unique, size);
         QCOMPARE(secret.size(), std::size_t(size.pegs));
-        QVERIFY2(!unique || !rules::hasRepeatedCode(secret), qPrintable(describe(secret)));
+        QVERIFY2(!unique || allCodesDiffer(secret), qPrintable(describe(secret)));
         for (std::size_t position = 0; position < secret.size(); ++position)
             codesAt[position].insert(secret[position]);
         secrets.insert(secret);

@@ -9,6 +9,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <set>
 #include <vector>
 
 Q_DECLARE_METATYPE(rules::BoardSize)
@@ -43,6 +44,14 @@ inline rules::Score scoreByHandOnAnyBoard(const rules::Combination &secret,
             }
     }
     return result;
+}
+
+// Whether every position holds a code of its own, told by a set rather than
+// by the rules' own check.
+inline bool allCodesDiffer(const rules::Combination &combination)
+{
+    return std::set<std::int32_t>(combination.begin(), combination.end()).size() ==
+           combination.size();
 }
 
 // Every secret of a board, written out position by position from the left,
