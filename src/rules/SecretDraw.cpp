@@ -1,5 +1,6 @@
 #include "SecretDraw.h"
 
+#include <cassert>
 #include <cstdlib>
 
 namespace rules
