@@ -302,6 +302,37 @@ int main(int argc, char **argv)
          {},
          {}});
 
+    for (const bool unique : {false, true}) {
+        const QString variant = unique ? QStringLiteral("without") : QStringLiteral("with");
+        const QString arg = unique ? QStringLiteral("/unique:1") : QStringLiteral("/unique:0");
+        const double move = medianNanoseconds(rules, QStringLiteral("BM_MoveLargestBoard") + arg);
+        const double bare =
+            medianNanoseconds(rules, QStringLiteral("BM_BareSearchLargestBoard") + arg);
+        const double ratio = move / bare;
+        rows.push_back({QStringLiteral("Move, largest board, rows before the win, %1 replacement")
+                            .arg(variant),
+                        duration(move), QStringLiteral("≤ 1.5 × bare search"),
+                        QStringLiteral("%1 × bare search: %2")
+                            .arg(QString::number(ratio, 'f', 3), verdict(ratio <= 1.5))});
+        rows.push_back({QStringLiteral("Bare search over every candidate, same rows"),
+                        duration(bare),
+                        {},
+                        QStringLiteral("reference")});
+    }
+    for (const bool unique : {false, true}) {
+        const double count = medianNanoseconds(
+            rules, QStringLiteral("BM_CountAfterOneRowLargestBoard/unique:%1").arg(int(unique)));
+        rows.push_back({QStringLiteral("Secrets still possible after a row, largest board, %1 "
+                                       "replacement")
+                            .arg(unique ? QStringLiteral("without") : QStringLiteral("with")),
+                        duration(count), QStringLiteral("≤ 20 ms"), verdict(count <= 20e6)});
+    }
+    rows.push_back(
+        {QStringLiteral("Secret without repeats, 6 pegs from 6 colours (rules only)"),
+         duration(medianNanoseconds(rules, QStringLiteral("BM_DrawUniqueSecretSixFromSix"))),
+         {},
+         {}});
+
     const Row header{QStringLiteral("benchmark"), QStringLiteral("median"), QStringLiteral("goal"),
                      QStringLiteral("ratio / verdict")};
     qsizetype widths[4] = {header.name.size(), header.median.size(), header.goal.size(),

@@ -8,23 +8,47 @@
 namespace rules
 {
 
-inline constexpr std::int32_t kCandidateCount = 1296;
+// The default board's candidates: 6^4 of them.
+inline constexpr std::int32_t kCandidateCount = kDefaultBoardSize.combinationCount();
 inline constexpr std::int32_t kLastCandidateIndex = kCandidateCount - 1;
 
-// The candidate of index 0..1295, read as four base-6 digits, least
-// significant first, each digit plus one being the code of one position.
-constexpr Combination candidateAt(std::int32_t index)
+// The candidate of index 0..colors^pegs - 1 of a board, read as `pegs` digits
+// in base `colors`, position 0 the least significant, each digit plus one
+// being the code of its position.
+constexpr Combination candidateAt(std::int32_t index, const BoardSize &size = kDefaultBoardSize)
 {
-    return {index % 6 + 1, index / 6 % 6 + 1, index / 36 % 6 + 1, index / 216 % 6 + 1};
+    Combination candidate = Combination::blank(size.pegs);
+    for (std::int32_t &code : candidate) {
+        code = index % size.colors + kFirstCode;
+        index /= size.colors;
+    }
+    return candidate;
 }
 
-// The index of the first candidate, in index order, that agrees with the score
-// of every row in `rows` (scored with the candidate first and the row's guess
-// second). When `unique` is set, candidates with a repeated code are skipped.
-// If no candidate agrees, the last index is taken all the same.
-std::int32_t firstAgreeingIndex(std::span<const ScoredRow> rows, bool unique);
+// Turns the candidate of some index into that of the next index, as counting
+// does, without a division. The last candidate turns into the first.
+constexpr void advanceCandidate(Combination &candidate, const BoardSize &size)
+{
+    const std::int32_t last = lastCode(size);
+    for (std::int32_t &code : candidate) {
+        if (code != last) {
+            ++code;
+            return;
+        }
+        code = kFirstCode;
+    }
+}
+
+// The index of the first candidate of the board, in index order, that agrees
+// with the score of every row in `rows` (scored with the candidate first and
+// the row's guess second). When `unique` is set, candidates with a repeated
+// code are skipped. If no candidate agrees, the last index is taken all the
+// same.
+std::int32_t firstAgreeingIndex(std::span<const ScoredRow> rows, bool unique,
+                                const BoardSize &size = kDefaultBoardSize);
 
 // The candidate of firstAgreeingIndex().
-Combination firstAgreeingCandidate(std::span<const ScoredRow> rows, bool unique);
+Combination firstAgreeingCandidate(std::span<const ScoredRow> rows, bool unique,
+                                   const BoardSize &size = kDefaultBoardSize);
 
 } // namespace rules

@@ -8,9 +8,11 @@
 namespace rules
 {
 
-// How many secrets agree with every row in `rows`: of the 1296 combinations,
-// or of the 360 without a repeated code when `unique` is set.
-std::int32_t countPossibleSecrets(std::span<const ScoredRow> rows, bool unique);
+// How many secrets of the board agree with every row in `rows`: of its
+// colors^pegs combinations (1296 on the default board), or of those without a
+// repeated code when `unique` is set (360).
+std::int32_t countPossibleSecrets(std::span<const ScoredRow> rows, bool unique,
+                                  const BoardSize &size = kDefaultBoardSize);
 
 // What one committed row told the player, looked back on.
 struct RowHindsight {
@@ -24,6 +26,7 @@ struct RowHindsight {
 };
 
 // The hindsight of each row of `rows`, in the order they were played.
-std::vector<RowHindsight> lookBack(std::span<const ScoredRow> rows, bool unique);
+std::vector<RowHindsight> lookBack(std::span<const ScoredRow> rows, bool unique,
+                                   const BoardSize &size = kDefaultBoardSize);
 
 } // namespace rules

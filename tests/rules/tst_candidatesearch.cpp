@@ -1,9 +1,12 @@
 #include "rules/CandidateSearch.h"
+#include "rules/SecretDraw.h"
 #include "support/AutoPlay.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "support/RulesTestSupport.h"
 
 #include <QtTest>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -31,6 +34,14 @@ private slots:
     void secretWithoutCodeOneOpensWithOnesThenTwos();
     void winsEverySecretWithReplacementButSix();
     void winsEverySecretWithoutReplacementWithinSixRows();
+    void candidateOfIndexOnEveryBoard_data();
+    void candidateOfIndexOnEveryBoard();
+    void indicesRoundTripOnEveryBoard_data();
+    void indicesRoundTripOnEveryBoard();
+    void firstMoveOnEveryBoard_data();
+    void firstMoveOnEveryBoard();
+    void playsEveryBoardToAWin_data();
+    void playsEveryBoardToAWin();
 };
 
 void TestCandidateSearch::candidateOfIndex_data()
@@ -226,6 +237,159 @@ void TestCandidateSearch::winsEverySecretWithoutReplacementWithinSixRows()
     }
     QCOMPARE(secrets, 360);
     QVERIFY2(longest <= 6, qPrintable(QString::number(longest)));
+}
+
+void TestCandidateSearch::candidateOfIndexOnEveryBoard_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Combination>("candidate");
+    QTest::newRow("3 pegs, 4 colours: 0") << BoardSize{3, 4, 8} << 0 << Combination{1, 1, 1};
+    QTest::newRow("3 pegs, 4 colours: 3") << BoardSize{3, 4, 8} << 3 << Combination{4, 1, 1};
+    QTest::newRow("3 pegs, 4 colours: 4 carries")
+        << BoardSize{3, 4, 8} << 4 << Combination{1, 2, 1};
+    QTest::newRow("3 pegs, 4 colours: 16") << BoardSize{3, 4, 8} << 16 << Combination{1, 1, 2};
+    QTest::newRow("3 pegs, 4 colours: 63, the last")
+        << BoardSize{3, 4, 8} << 63 << Combination{4, 4, 4};
+    // 1 + 2*7 + 3*49 + 4*343 + 5*2401
+    QTest::newRow("5 pegs, 7 colours: 13539")
+        << BoardSize{5, 7, 8} << 13539 << Combination{2, 3, 4, 5, 6};
+    QTest::newRow("6 pegs, 8 colours: 7")
+        << BoardSize{6, 8, 10} << 7 << Combination{8, 1, 1, 1, 1, 1};
+    QTest::newRow("6 pegs, 8 colours: 8^5, the last digit")
+        << BoardSize{6, 8, 10} << 32768 << Combination{1, 1, 1, 1, 1, 2};
+    QTest::newRow("6 pegs, 8 colours: 8^6 - 1, the last")
+        << BoardSize{6, 8, 10} << 262143 << Combination{8, 8, 8, 8, 8, 8};
+    QTest::newRow("the default board, named: 51") << BoardSize{} << 51 << Combination{4, 3, 2, 1};
+}
+
+void TestCandidateSearch::candidateOfIndexOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(int, index);
+    QFETCH(Combination, candidate);
+    QCOMPARE(rules::candidateAt(index, size), candidate);
+}
+
+void TestCandidateSearch::indicesRoundTripOnEveryBoard_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<int>("candidates");
+    QTest::addColumn<int>("withoutRepeats");
+    QTest::newRow("3 pegs, 4 colours") << BoardSize{3, 4, 8} << 64 << 24;
+    QTest::newRow("4 pegs, 6 colours") << BoardSize{4, 6, 8} << 1296 << 360;
+    QTest::newRow("4 pegs, 8 colours") << BoardSize{4, 8, 8} << 4096 << 1680;
+    QTest::newRow("5 pegs, 4 colours") << BoardSize{5, 4, 8} << 1024 << 0;
+    QTest::newRow("5 pegs, 7 colours") << BoardSize{5, 7, 8} << 16807 << 2520;
+    QTest::newRow("6 pegs, 6 colours") << BoardSize{6, 6, 8} << 46656 << 720;
+    QTest::newRow("6 pegs, 8 colours") << BoardSize{6, 8, 10} << 262144 << 20160;
+}
+
+// Every index of the board gives a candidate of its size and codes whose
+// digits read back as the index, so no two indices share a candidate; the
+// next index's candidate is the one advanceCandidate() counts to.
+void TestCandidateSearch::indicesRoundTripOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(int, candidates);
+    QFETCH(int, withoutRepeats);
+    QCOMPARE(size.combinationCount(), candidates);
+    int repeatFree = 0;
+    Combination counted = rules::candidateAt(0, size);
+    for (int index = 0; index < candidates; ++index) {
+        const Combination candidate = rules::candidateAt(index, size);
+        QCOMPARE(candidate.size(), std::size_t(size.pegs));
+        int readBack = 0;
+        for (std::size_t position = candidate.size(); position-- > 0;) {
+            const int code = candidate[position];
+            if (code < 1 || code > size.colors)
+                QFAIL(qPrintable(describe(candidate)));
+            readBack = readBack * size.colors + (code - 1);
+        }
+        if (readBack != index || counted != candidate)
+            QFAIL(qPrintable(QStringLiteral("index %1: %2 reads back as %3, counted %4")
+                                 .arg(index)
+                                 .arg(describe(candidate))
+                                 .arg(readBack)
+                                 .arg(describe(counted))));
+        repeatFree += rules::hasRepeatedCode(candidate) ? 0 : 1;
+        rules::advanceCandidate(counted, size);
+    }
+    QCOMPARE(counted, rules::candidateAt(0, size));
+    QCOMPARE(repeatFree, withoutRepeats);
+}
+
+void TestCandidateSearch::firstMoveOnEveryBoard_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<Combination>("move");
+    QTest::newRow("3 pegs, 4 colours") << BoardSize{3, 4, 8} << false << Combination{1, 1, 1};
+    QTest::newRow("3 pegs, 4 colours, without replacement")
+        << BoardSize{3, 4, 8} << true << Combination{3, 2, 1};
+    QTest::newRow("5 pegs, 7 colours, without replacement")
+        << BoardSize{5, 7, 8} << true << Combination{5, 4, 3, 2, 1};
+    QTest::newRow("6 pegs, 8 colours")
+        << BoardSize{6, 8, 10} << false << Combination{1, 1, 1, 1, 1, 1};
+    QTest::newRow("6 pegs, 6 colours, without replacement")
+        << BoardSize{6, 6, 8} << true << Combination{6, 5, 4, 3, 2, 1};
+}
+
+void TestCandidateSearch::firstMoveOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    QFETCH(Combination, move);
+    QCOMPARE(rules::firstAgreeingCandidate({}, unique, size), move);
+}
+
+void TestCandidateSearch::playsEveryBoardToAWin_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    for (int pegs = rules::kMinPegs; pegs <= rules::kMaxPegs; ++pegs)
+        for (int colors = rules::kMinColors; colors <= rules::kMaxColors; ++colors)
+            for (bool unique : {false, true}) {
+                const rules::BoardSize size{pegs, colors, rules::kMaxRows};
+                if (unique && !size.allowsUnique())
+                    continue;
+                QTest::newRow(
+                    qPrintable(describe(size) + (unique ? QStringLiteral(", unique") : QString())))
+                    << size << unique;
+            }
+}
+
+// Move alone against drawn secrets, for as many rows as it takes: each guess
+// agrees with every earlier row and is a secret of the variant, so no guess
+// comes twice and the game ends with the secret found. The longest game of
+// each board is reported beside the board's rows.
+void TestCandidateSearch::playsEveryBoardToAWin()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    int longest = 0;
+    for (long seed = 1; seed <= 4; ++seed) {
+        srand48(seed * 7919 + size.pegs * 10 + size.colors);
+        const Combination secret = rules::drawSecret(unique, size);
+        std::vector<ScoredRow> rows;
+        while (rows.empty() || rows.back().score.black != size.pegs) {
+            if (int(rows.size()) >= size.secretCount(unique))
+                QFAIL(qPrintable(QStringLiteral("no win against %1").arg(describe(secret))));
+            const Combination guess = rules::firstAgreeingCandidate(rows, unique, size);
+            QCOMPARE(guess.size(), std::size_t(size.pegs));
+            QVERIFY2(!unique || allCodesDiffer(guess), qPrintable(describe(guess)));
+            for (const ScoredRow &earlier : rows)
+                QCOMPARE(scoreByHandOnAnyBoard(guess, earlier.guess), earlier.score);
+            rows.push_back({guess, scoreByHandOnAnyBoard(secret, guess)});
+        }
+        QCOMPARE(rows.back().guess, secret);
+        longest = std::max(longest, int(rows.size()));
+    }
+    qInfo("%s%s: longest game %d rows", qPrintable(describe(size)), unique ? ", unique" : "",
+          longest);
 }
 
 QTEST_GUILESS_MAIN(TestCandidateSearch)

@@ -1,9 +1,11 @@
 #include "rules/CandidateSearch.h"
 #include "rules/Scoring.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "support/RulesTestSupport.h"
 
 #include <QtTest>
+#include <random>
 
 using rules::Combination;
 
@@ -15,6 +17,10 @@ private slots:
     void scoresGuessAgainstSecret();
     void codesOutsideTheGameAreNotTallied();
     void isSymmetricOverEveryPair();
+    void scoresEveryPegCountAndCode_data();
+    void scoresEveryPegCountAndCode();
+    void agreesWithHandScoringOnEveryBoard_data();
+    void agreesWithHandScoringOnEveryBoard();
 };
 
 void TestScoring::scoresGuessAgainstSecret_data()
@@ -75,6 +81,79 @@ void TestScoring::isSymmetricOverEveryPair()
                                      .arg(ba.black)
                                      .arg(ba.white)));
         }
+    }
+}
+
+void TestScoring::scoresEveryPegCountAndCode_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<Combination>("first");
+    QTest::addColumn<Combination>("second");
+    QTest::addColumn<int>("black");
+    QTest::addColumn<int>("white");
+
+    QTest::newRow("3 pegs, all in place")
+        << 8 << Combination{7, 8, 1} << Combination{7, 8, 1} << 3 << 0;
+    QTest::newRow("3 pegs, rotated") << 4 << Combination{1, 2, 3} << Combination{3, 1, 2} << 0 << 3;
+    QTest::newRow("4 pegs, sevens and eights swapped")
+        << 8 << Combination{7, 8, 1, 2} << Combination{8, 7, 2, 1} << 0 << 4;
+    QTest::newRow("4 pegs, 7 and 8 not tallied on six colours")
+        << 6 << Combination{7, 8, 1, 2} << Combination{8, 7, 2, 1} << 0 << 2;
+    QTest::newRow("4 pegs, 8 not tallied on seven colours")
+        << 7 << Combination{7, 8, 1, 2} << Combination{8, 7, 2, 1} << 0 << 3;
+    QTest::newRow("5 pegs, sevens and eights repeated")
+        << 8 << Combination{7, 7, 8, 8, 1} << Combination{8, 7, 7, 1, 8} << 1 << 4;
+    QTest::newRow("5 pegs, 5 not tallied on four colours")
+        << 4 << Combination{5, 1, 2, 3, 4} << Combination{1, 5, 2, 3, 4} << 3 << 1;
+    QTest::newRow("6 pegs, nothing in common")
+        << 8 << Combination{1, 2, 3, 4, 5, 6} << Combination{7, 8, 7, 8, 7, 8} << 0 << 0;
+    QTest::newRow("6 pegs, eights counted only as often as in both")
+        << 8 << Combination{8, 8, 8, 8, 8, 8} << Combination{8, 1, 1, 1, 1, 8} << 2 << 0;
+    QTest::newRow("6 pegs, reversed")
+        << 6 << Combination{1, 2, 3, 4, 5, 6} << Combination{6, 5, 4, 3, 2, 1} << 0 << 6;
+    QTest::newRow("6 pegs, five black and one absent")
+        << 8 << Combination{8, 7, 6, 5, 4, 3} << Combination{8, 7, 6, 5, 4, 1} << 5 << 0;
+    QTest::newRow("3 pegs, a 9 on both sides is not tallied")
+        << 8 << Combination{9, 1, 2} << Combination{1, 9, 0} << 0 << 1;
+}
+
+void TestScoring::scoresEveryPegCountAndCode()
+{
+    QFETCH(int, colors);
+    QFETCH(Combination, first);
+    QFETCH(Combination, second);
+    QFETCH(int, black);
+    QFETCH(int, white);
+    const rules::BoardSize size{int(first.size()), colors, rules::kDefaultRows};
+    QCOMPARE(rules::score(first, second, size), (rules::Score{black, white}));
+    QCOMPARE(rules::score(second, first, size), (rules::Score{black, white}));
+}
+
+void TestScoring::agreesWithHandScoringOnEveryBoard_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    for (int pegs = rules::kMinPegs; pegs <= rules::kMaxPegs; ++pegs)
+        for (int colors : {rules::kMinColors, 7, rules::kMaxColors}) {
+            const rules::BoardSize size{pegs, colors, rules::kDefaultRows};
+            QTest::newRow(qPrintable(describe(size))) << size;
+        }
+}
+
+// Random pairs of secrets of the board, scored by the rules and by hand.
+void TestScoring::agreesWithHandScoringOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    const std::vector<Combination> secrets = everySecretOf(size, false);
+    std::mt19937 random(20261212u + unsigned(size.pegs * 10 + size.colors));
+    for (int pair = 0; pair < 20000; ++pair) {
+        const Combination &first = secrets[random() % secrets.size()];
+        const Combination &second = secrets[random() % secrets.size()];
+        const rules::Score expected = scoreByHandOnAnyBoard(first, second);
+        if (rules::score(first, second, size) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 vs %2: expected %3/%4")
+                                 .arg(describe(first), describe(second))
+                                 .arg(expected.black)
+                                 .arg(expected.white)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/SecretCount.h"
 #include "support/AutoPlay.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "support/RulesTestSupport.h"
 
@@ -81,6 +82,10 @@ private slots:
     void handWorkedLookBack();
     void agreesWithBruteForce_data();
     void agreesWithBruteForce();
+    void countsEverySecretWithNoRow_data();
+    void countsEverySecretWithNoRow();
+    void agreesWithBruteForceOnOtherBoards_data();
+    void agreesWithBruteForceOnOtherBoards();
 };
 
 void TestSecretCount::handWorkedCounts_data()
@@ -201,6 +206,97 @@ void TestSecretCount::agreesWithBruteForce()
                 });
             QCOMPARE(hindsight[row].couldBeSecret, agrees);
             // The secret itself is always among the possible ones.
+            QVERIFY(hindsight[row].after >= 1);
+        }
+    }
+}
+
+void TestSecretCount::countsEverySecretWithNoRow_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<int>("count");
+    QTest::newRow("3 pegs, 4 colours: 4^3") << BoardSize{3, 4, 6} << false << 64;
+    QTest::newRow("3 pegs, 4 colours, unique: 4*3*2") << BoardSize{3, 4, 6} << true << 24;
+    QTest::newRow("4 pegs, 4 colours, unique: 4!") << BoardSize{4, 4, 8} << true << 24;
+    QTest::newRow("5 pegs, 4 colours, unique: none") << BoardSize{5, 4, 8} << true << 0;
+    QTest::newRow("5 pegs, 7 colours: 7^5") << BoardSize{5, 7, 8} << false << 16807;
+    QTest::newRow("5 pegs, 7 colours, unique: 7*6*5*4*3") << BoardSize{5, 7, 8} << true << 2520;
+    QTest::newRow("6 pegs, 6 colours, unique: 6!") << BoardSize{6, 6, 8} << true << 720;
+    QTest::newRow("6 pegs, 8 colours: 8^6") << BoardSize{6, 8, 10} << false << 262144;
+    QTest::newRow("6 pegs, 8 colours, unique: 8*7*6*5*4*3") << BoardSize{6, 8, 10} << true << 20160;
+}
+
+void TestSecretCount::countsEverySecretWithNoRow()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    QFETCH(int, count);
+    QCOMPARE(rules::countPossibleSecrets({}, unique, size), count);
+    QCOMPARE(size.secretCount(unique), count);
+}
+
+void TestSecretCount::agreesWithBruteForceOnOtherBoards_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<bool>("byMove");
+    for (const BoardSize size :
+         {BoardSize{3, 4, 6}, BoardSize{3, 8, 8}, BoardSize{5, 5, 10}, BoardSize{6, 4, 10}})
+        for (bool unique : {false, true})
+            for (bool byMove : {false, true}) {
+                if (unique && !size.allowsUnique())
+                    continue;
+                QTest::newRow(qPrintable(
+                    describe(size) + (unique ? QStringLiteral(", unique") : QString()) +
+                    (byMove ? QStringLiteral(", rows by Move") : QStringLiteral(", random rows"))))
+                    << size << unique << byMove;
+            }
+}
+
+// As agreesWithBruteForce() on other boards, every secret of the board
+// written out and scored by hand.
+void TestSecretCount::agreesWithBruteForceOnOtherBoards()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    QFETCH(bool, byMove);
+    const std::vector<Combination> secrets = everySecretOf(size, unique);
+    const auto bruteCount = [&](const std::vector<ScoredRow> &rows, std::size_t upTo) {
+        return int(std::count_if(secrets.begin(), secrets.end(), [&](const Combination &secret) {
+            return std::all_of(rows.begin(), rows.begin() + std::ptrdiff_t(upTo),
+                               [&](const ScoredRow &row) {
+                                   return scoreByHandOnAnyBoard(secret, row.guess) == row.score;
+                               });
+        }));
+    };
+    std::mt19937 random(20261212u + unsigned(size.pegs * 100 + size.colors * 2) + unsigned(unique));
+    for (int game = 0; game < 6; ++game) {
+        const Combination secret = secrets[random() % secrets.size()];
+        std::vector<ScoredRow> rows;
+        if (byMove) {
+            const rules::AutoPlayedGame played = rules::autoPlay(secret, unique, size);
+            rows.assign(played.rows.begin(), played.rows.begin() + played.rowCount);
+        } else {
+            for (int row = 0; row < size.rows; ++row) {
+                const Combination guess = secrets[random() % secrets.size()];
+                rows.push_back({guess, scoreByHandOnAnyBoard(secret, guess)});
+            }
+        }
+        const std::vector<RowHindsight> hindsight = rules::lookBack(rows, unique, size);
+        QCOMPARE(hindsight.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            QCOMPARE(hindsight[row].before, bruteCount(rows, row));
+            QCOMPARE(hindsight[row].after, bruteCount(rows, row + 1));
+            QCOMPARE(rules::countPossibleSecrets(std::span(rows.data(), row + 1), unique, size),
+                     hindsight[row].after);
+            const bool agrees = std::all_of(
+                rows.begin(), rows.begin() + std::ptrdiff_t(row), [&](const ScoredRow &earlier) {
+                    return scoreByHandOnAnyBoard(rows[row].guess, earlier.guess) == earlier.score;
+                });
+            QCOMPARE(hindsight[row].couldBeSecret, agrees);
             QVERIFY(hindsight[row].after >= 1);
         }
     }

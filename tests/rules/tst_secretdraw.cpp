@@ -1,5 +1,6 @@
 #include "rules/CandidateSearch.h"
 #include "rules/SecretDraw.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "support/RulesTestSupport.h"
 
@@ -20,6 +21,10 @@ private slots:
     void sameSeedSameSecret();
     void consecutiveSeedsReachEveryCombination_data();
     void consecutiveSeedsReachEveryCombination();
+    void drawsOneCallPerPositionOnEveryBoard_data();
+    void drawsOneCallPerPositionOnEveryBoard();
+    void coversEveryCodeOfTheBoardAndNoOther_data();
+    void coversEveryCodeOfTheBoardAndNoOther();
 };
 
 void TestSecretDraw::codeComesFromTheHighBits_data()
@@ -108,6 +113,84 @@ void TestSecretDraw::consecutiveSeedsReachEveryCombination()
         seen.insert(secret);
     }
     QCOMPARE(static_cast<int>(seen.size()), combinations);
+}
+
+void TestSecretDraw::drawsOneCallPerPositionOnEveryBoard_data()
+{
+    using rules::BoardSize;
+    QTest::addColumn<BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    QTest::newRow("3 pegs, 4 colours") << BoardSize{3, 4, 8} << false;
+    QTest::newRow("3 pegs, 4 colours, unique") << BoardSize{3, 4, 8} << true;
+    QTest::newRow("5 pegs, 7 colours") << BoardSize{5, 7, 8} << false;
+    QTest::newRow("5 pegs, 7 colours, unique") << BoardSize{5, 7, 8} << true;
+    QTest::newRow("6 pegs, 6 colours, unique") << BoardSize{6, 6, 8} << true;
+    QTest::newRow("6 pegs, 8 colours") << BoardSize{6, 8, 10} << false;
+    QTest::newRow("6 pegs, 8 colours, unique") << BoardSize{6, 8, 10} << true;
+}
+
+// Replays the generator by hand: one call per position, the code from the
+// high bits scaled to the board's colours, and whole draws again until no
+// code repeats when the secret must be unique.
+void TestSecretDraw::drawsOneCallPerPositionOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    for (long seed = 1; seed <= 50; ++seed) {
+        srand48(seed);
+        Combination expected = Combination::blank(size.pegs);
+        do {
+            for (std::int32_t &code : expected)
+                code = static_cast<std::int32_t>((static_cast<qint64>(lrand48()) * size.colors) /
+                                                 (qint64{1} << 31)) +
+                       1;
+        } while (unique && rules::hasRepeatedCode(expected));
+        const long next = lrand48();
+
+        srand48(seed);
+        QCOMPARE(rules::drawSecret(unique, size), expected);
+        QCOMPARE(lrand48(), next);
+    }
+}
+
+void TestSecretDraw::coversEveryCodeOfTheBoardAndNoOther_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    for (const rules::BoardSize size :
+         {rules::BoardSize{3, 4, 8}, rules::BoardSize{4, 8, 8}, rules::BoardSize{5, 5, 8},
+          rules::BoardSize{6, 6, 8}, rules::BoardSize{6, 7, 8}, rules::BoardSize{6, 8, 10}})
+        for (bool unique : {false, true})
+            QTest::newRow(qPrintable(describe(size) + (unique ? QStringLiteral(", unique")
+                                                              : QStringLiteral(", repeats"))))
+                << size << unique;
+}
+
+// Secrets from consecutive seeds: each of the board's pegs, each code 1 to
+// colors at every position, nothing else, and no repeat when unique; on the
+// smallest board every secret of the variant comes.
+void TestSecretDraw::coversEveryCodeOfTheBoardAndNoOther()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    std::vector<std::set<std::int32_t>> codesAt(std::size_t(size.pegs));
+    std::set<Combination> secrets;
+    for (long seed = 1767225600; seed < 1767225600 + 3000; ++seed) {
+        srand48(seed);
+        const Combination secret = rules::drawSecret(unique, size);
+        QCOMPARE(secret.size(), std::size_t(size.pegs));
+        QVERIFY2(!unique || allCodesDiffer(secret), qPrintable(describe(secret)));
+        for (std::size_t position = 0; position < secret.size(); ++position)
+            codesAt[position].insert(secret[position]);
+        secrets.insert(secret);
+    }
+    std::set<std::int32_t> everyCode;
+    for (std::int32_t code = 1; code <= size.colors; ++code)
+        everyCode.insert(code);
+    for (const std::set<std::int32_t> &codes : codesAt)
+        QCOMPARE(codes, everyCode);
+    if (size.pegs == 3 && size.colors == 4)
+        QCOMPARE(int(secrets.size()), unique ? 24 : 64);
 }
 
 QTEST_GUILESS_MAIN(TestSecretDraw)

@@ -11,26 +11,27 @@
 namespace rules
 {
 
-// A whole game played by the computer move alone against a known secret:
-// each row is the first candidate that agrees with the rows before it, and
-// play stops at four black or after the eighth row.
+// A whole game played by the computer move alone against a known secret of a
+// board: each row is the first candidate that agrees with the rows before it,
+// and play stops when every peg scores black or after the board's last row.
 struct AutoPlayedGame {
-    std::array<ScoredRow, kRows> rows{};
+    std::array<ScoredRow, kMaxRows> rows{};
     int rowCount = 0;
     bool won = false;
 };
 
-inline AutoPlayedGame autoPlay(const Combination &secret, bool unique)
+inline AutoPlayedGame autoPlay(const Combination &secret, bool unique,
+                               const BoardSize &size = kDefaultBoardSize)
 {
     AutoPlayedGame game;
-    while (game.rowCount < kRows && !game.won) {
+    while (game.rowCount < size.rows && !game.won) {
         const std::span<const ScoredRow> earlier(game.rows.data(),
                                                  static_cast<std::size_t>(game.rowCount));
         ScoredRow &row = game.rows[static_cast<std::size_t>(game.rowCount)];
-        row.guess = firstAgreeingCandidate(earlier, unique);
-        row.score = score(secret, row.guess);
+        row.guess = firstAgreeingCandidate(earlier, unique, size);
+        row.score = score(secret, row.guess, size);
         ++game.rowCount;
-        game.won = row.score.black == kPositions;
+        game.won = row.score.black == size.pegs;
     }
     return game;
 }

@@ -9,13 +9,13 @@
 
 Q_DECLARE_METATYPE(rules::Combination)
 
+// The codes in order, as "(1, 2, 3, 4)".
 inline QString describe(const rules::Combination &combination)
 {
-    return QStringLiteral("(%1, %2, %3, %4)")
-        .arg(combination[0])
-        .arg(combination[1])
-        .arg(combination[2])
-        .arg(combination[3]);
+    QStringList codes;
+    for (std::int32_t code : combination)
+        codes.append(QString::number(code));
+    return QLatin1Char('(') + codes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 namespace QTest
