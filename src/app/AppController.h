@@ -57,6 +57,8 @@ public:
     // over to be kept, both windows go and the event loop returns. Nothing
     // waits for the disk here.
     void terminate();
+    // Whether terminate() ran: then the event loop has nothing left to do.
+    bool isTerminating() const { return m_terminating; }
 
     // Saves both windows' frames and waits for the settings and the game to
     // be written; for the end of the program, once the event loop has

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     guard.release();
     // A logout, kill or Ctrl+C in a terminal ends the program at every moment;
-    // once the event loop runs, the way "Quit" does.
+    // once the windows are being built, the way "Quit" does.
     TerminationSignals termination;
 
     QCoreApplication::setOrganizationName(UserSettings::kOrganization);
@@ -87,9 +87,15 @@ int main(int argc, char *argv[])
                      &AppController::orderFrontBothWindows);
     QObject::connect(&termination, &TerminationSignals::received, &controller,
                      &AppController::terminate);
-    controller.applicationDidFinishLaunching();
+    // From the moment the first window can show, a signal ends the program
+    // as Quit does, with the game kept: one that comes while the windows are
+    // being built waits for the event loop (or ends the program by itself if
+    // the launch blocks). An alert's own event loop during the launch may
+    // already have taken it; then there is no loop to run.
     termination.setDelivery(TerminationSignals::Delivery::ThroughEventLoop);
-    QApplication::exec();
+    controller.applicationDidFinishLaunching();
+    if (!controller.isTerminating())
+        QApplication::exec();
     termination.setDelivery(TerminationSignals::Delivery::EndAtOnce);
     // The frames are saved on every move already; a settings file that cannot
     // be written does not change the exit status.

@@ -11,6 +11,19 @@ namespace
 // The pipe's write end for the handler; -1 while no instance is installed.
 volatile std::sig_atomic_t handlerPipe = -1;
 volatile std::sig_atomic_t throughEventLoop = 0;
+// The signal written to the pipe and not read yet; 0 for none.
+volatile std::sig_atomic_t waitingSignal = 0;
+
+// Ends the process by `signalNumber`'s default action, from a handler: the
+// signal is blocked while its handler runs, so it takes effect on return.
+void endBy(int signalNumber)
+{
+    struct sigaction defaultAction = {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    ::sigaction(signalNumber, &defaultAction, nullptr);
+    ::raise(signalNumber);
+}
 
 } // namespace
 
@@ -38,6 +51,8 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
         ::sigaction(kSignals[i], &action, &m_previous[i]);
+    action.sa_handler = &TerminationSignals::graceOver;
+    ::sigaction(SIGALRM, &action, &m_previousAlarm);
     m_installed = true;
 }
 
@@ -46,8 +61,11 @@ TerminationSignals::~TerminationSignals()
     if (m_installed) {
         for (std::size_t i = 0; i < kSignals.size(); ++i)
             ::sigaction(kSignals[i], &m_previous[i], nullptr);
+        ::alarm(0);
+        ::sigaction(SIGALRM, &m_previousAlarm, nullptr);
         handlerPipe = -1;
         throughEventLoop = 0;
+        waitingSignal = 0;
     }
     delete m_notifier;
     if (m_readEnd != -1)
@@ -70,20 +88,27 @@ void TerminationSignals::handle(int signalNumber)
         const unsigned char number = static_cast<unsigned char>(signalNumber);
         // A full pipe already holds a wake-up; this delivery may be dropped.
         [[maybe_unused]] const ssize_t written = ::write(fd, &number, 1);
+        if (!waitingSignal) {
+            waitingSignal = signalNumber;
+            ::alarm(kGraceSeconds);
+        }
     } else {
-        // The signal is blocked while its handler runs: raised again with
-        // the default action, it ends the process as soon as this returns.
-        struct sigaction defaultAction = {};
-        defaultAction.sa_handler = SIG_DFL;
-        sigemptyset(&defaultAction.sa_mask);
-        ::sigaction(signalNumber, &defaultAction, nullptr);
-        ::raise(signalNumber);
+        endBy(signalNumber);
     }
     errno = savedErrno;
 }
 
+void TerminationSignals::graceOver(int)
+{
+    // No event loop took the signal in time.
+    if (waitingSignal)
+        endBy(waitingSignal);
+}
+
 void TerminationSignals::readPending()
 {
+    ::alarm(0);
+    waitingSignal = 0;
     unsigned char numbers[64];
     for (;;) {
         const ssize_t count = ::read(m_readEnd, numbers, sizeof numbers);

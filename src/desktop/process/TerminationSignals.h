@@ -10,9 +10,10 @@ class QSocketNotifier;
 // While the event loop runs they come as a Qt signal, so that the program ends
 // the normal way instead of dying with its frames unsaved: the handler only
 // writes the signal's number to a pipe (async-signal-safe), and the event loop
-// reads it and emits received(). At any other moment (while the start blocks,
-// or after the loop returned) no loop would read the pipe, so the signal ends
-// the process at once, by its default action.
+// reads it and emits received(). Should no loop read it within
+// kGraceSeconds (the start blocked on a file, say), an alarm ends the process
+// by the signal's default action. Before that delivery is asked for, and after
+// it is withdrawn, the signal ends the process at once.
 // One instance at a time; the handlers it replaced come back when it goes.
 class TerminationSignals : public QObject
 {
@@ -24,9 +25,11 @@ public:
     enum class Delivery {
         // The signal ends the process at once: the default from construction.
         EndAtOnce,
-        // The signal comes as received(): only while an event loop runs.
+        // The signal comes as received() from the next event loop, or ends
+        // the process after kGraceSeconds when none reads it.
         ThroughEventLoop,
     };
+    static constexpr unsigned kGraceSeconds = 2;
 
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
@@ -46,6 +49,7 @@ signals:
 
 private:
     static void handle(int signalNumber);
+    static void graceOver(int);
     void readPending();
 
     int m_readEnd = -1;
@@ -53,4 +57,6 @@ private:
     bool m_installed = false;
     QSocketNotifier *m_notifier = nullptr;
     std::array<struct sigaction, kSignals.size()> m_previous{};
+    struct sigaction m_previousAlarm {
+    };
 };

@@ -39,14 +39,15 @@ void TestTerminationSignals::endsTheProgramAtEveryMoment_data()
     QTest::addColumn<int>("signalNumber");
     const std::pair<const char *, int> signalsSent[] = {
         {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
-    for (const char *moment : {"before-loop", "in-loop", "after-loop"})
+    for (const char *moment : {"before-loop", "launching", "launch-hangs", "in-loop", "after-loop"})
         for (const auto &[name, number] : signalsSent)
             QTest::addRow("%s %s", name, moment) << QString::fromLatin1(moment) << number;
 }
 
 // A program of its own (tests/desktop/process/signalled_program.cpp) waits at
 // the moment named, and the signal ends it there: the way "Quit" does while
-// the event loop runs, at once by the signal before and after it.
+// the event loop runs or is about to, by the signal before and after it, and
+// by the signal after a grace when the loop that should take it never runs.
 void TestTerminationSignals::endsTheProgramAtEveryMoment()
 {
     QFETCH(QString, moment);
@@ -65,7 +66,7 @@ void TestTerminationSignals::endsTheProgramAtEveryMoment()
         program.waitForFinished(5000);
     }
     QVERIFY2(ended, "the signal did not end the program");
-    if (moment == QLatin1String("in-loop")) {
+    if (moment == QLatin1String("in-loop") || moment == QLatin1String("launching")) {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardOutput(),
