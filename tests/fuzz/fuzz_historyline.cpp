@@ -3,7 +3,8 @@
 // write, a full disk or another program may have left.
 //
 // Whatever the input, reading must not crash; every game it gives must be one
-// the program can have played, written back to the very line it came from,
+// the program can have played, written back to the very line it came from
+// (or, from an older version's line, to one that reads as the same game),
 // and the lines it gives, skips or leaves for a later version must add up to
 // the lines of the input. A fuzzer rarely forges a checksum, so each line is
 // also read sealed with its right checksum, to reach the reading of the fields.
@@ -35,10 +36,23 @@ std::string sealed(std::string_view line)
     return text;
 }
 
+bool ofThisVersion(std::string_view line)
+{
+    return line.starts_with("hueriddle " + std::to_string(records::kHistoryVersion) + ' ');
+}
+
+// A line of this version is written back byte for byte; an older version's
+// is read into this version's form, which reads back as the same game.
 void checkGame(const records::HistoryEntry &entry, std::string_view line)
 {
-    if (entry.game.rows.empty() || !records::consistencyFault(entry.game).empty() ||
-        records::formatHistoryLine(entry) != line)
+    if (entry.game.rows.empty() || !records::consistencyFault(entry.game).empty())
+        std::abort();
+    const std::string written = records::formatHistoryLine(entry);
+    records::HistoryEntry again;
+    if (ofThisVersion(line)
+            ? written != line
+            : records::parseHistoryLine(written, again) != records::HistoryLineKind::Game ||
+                  !(again == entry))
         std::abort();
 }
 
@@ -49,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     std::int64_t lines = 0;
     std::int64_t emptyLines = 0;
+    std::int64_t olderGames = 0;
     std::size_t start = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         if (bytes[at] != '\n')
@@ -56,8 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ++lines;
         if (at == start)
             ++emptyLines;
-        const std::string line = sealed(bytes.substr(start, at - start));
+        const std::string_view raw = bytes.substr(start, at - start);
         records::HistoryEntry entry;
+        if (records::parseHistoryLine(raw, entry) == records::HistoryLineKind::Game) {
+            checkGame(entry, raw);
+            if (!ofThisVersion(raw))
+                ++olderGames;
+        }
+        const std::string line = sealed(raw);
         if (records::parseHistoryLine(line, entry) == records::HistoryLineKind::Game)
             checkGame(entry, line);
         start = at + 1;
@@ -70,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++games;
             const std::string line = records::formatHistoryLine(entry);
             checkGame(entry, line);
-            if (bytes.find(line + '\n') == std::string_view::npos)
+            if (olderGames == 0 && bytes.find(line + '\n') == std::string_view::npos)
                 std::abort();
             records::HistoryEntry again;
             if (records::parseHistoryLine(line, again) != records::HistoryLineKind::Game ||
@@ -78,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
         });
     if (scan.games != games || scan.tornEnd != torn ||
-        scan.games + scan.unreadable + scan.laterVersion + emptyLines != lines)
+        scan.games + scan.repeated + scan.unreadable + scan.laterVersion + emptyLines != lines)
         std::abort();
     return 0;
 }
