@@ -81,6 +81,15 @@ bool keyboardReaches(RemoteInput &input, const std::function<bool()> &focused)
     return pollUntil([&] { return input.type(RemoteInput::kShift) && focused(); });
 }
 
+// Whether the keyboard reaches the board or the palette, as keyboardReaches().
+bool gameHasTheKeyboard(RemoteInput &input, const GameWindows &windows)
+{
+    return keyboardReaches(input, [&] {
+        const QString focus = xdotool({"getwindowfocus"}).value_or(QString());
+        return focus == windows.palette || focus == windows.board;
+    });
+}
+
 // Opens Info > Statistics... from mutter's seat as a player does: a click on
 // the board's menu bar, the item chosen with the arrow keys. The window once
 // framed; nothing when it does not come.
@@ -389,12 +398,7 @@ void TestMutter::xwaylandHideThenRestore()
     // Ctrl+H from the keyboard of mutter's seat, into the active window.
     RemoteInput input(desktop.busAddress());
     QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure()));
-    QVERIFY2(keyboardReaches(input,
-                             [&] {
-                                 const QString focus =
-                                     xdotool({"getwindowfocus"}).value_or(QString());
-                                 return focus == windows->palette || focus == windows->board;
-                             }),
+    QVERIFY2(gameHasTheKeyboard(input, *windows),
              "no window of the program got the keyboard focus");
     QVERIFY(input.type('h', true));
     QVERIFY2(pollUntil([&] { return iconic(windows->board) && iconic(windows->palette); }),
@@ -447,12 +451,7 @@ void TestMutter::xwaylandPaletteStaysAbove()
 
     RemoteInput input(desktop.busAddress());
     QVERIFY2(input.failure().isEmpty(), qPrintable(input.failure()));
-    QVERIFY2(keyboardReaches(input,
-                             [&] {
-                                 const QString focus =
-                                     xdotool({"getwindowfocus"}).value_or(QString());
-                                 return focus == windows->palette || focus == windows->board;
-                             }),
+    QVERIFY2(gameHasTheKeyboard(input, *windows),
              "no window of the program got the keyboard focus");
     if (gesture == QStringLiteral("menu bar")) {
         const QStringList before = run.visibleWindows();
@@ -697,12 +696,7 @@ void TestMutter::xwaylandStatisticsBesideTheGame()
         GameRun run(config.path(), scaled(inSession(desktop, QString()), scale));
         const std::optional<GameWindows> windows = run.framedWindows();
         QVERIFY2(windows, qPrintable(run.output().right(2000)));
-        QVERIFY2(keyboardReaches(input,
-                                 [&] {
-                                     const QString focus =
-                                         xdotool({"getwindowfocus"}).value_or(QString());
-                                     return focus == windows->palette || focus == windows->board;
-                                 }),
+        QVERIFY2(gameHasTheKeyboard(input, *windows),
                  "no window of the program got the keyboard focus");
         const std::optional<QString> statistics =
             openStatistics(run, input, windows->board, factor);
@@ -745,12 +739,7 @@ void TestMutter::xwaylandStatisticsBesideTheGame()
     QVERIFY2(windows, qPrintable(run.output().right(2000)));
     // As in the first run: the click on the menu bar comes once the game has
     // the keyboard, as it does for a player who looks at the windows first.
-    QVERIFY2(keyboardReaches(input,
-                             [&] {
-                                 const QString focus =
-                                     xdotool({"getwindowfocus"}).value_or(QString());
-                                 return focus == windows->palette || focus == windows->board;
-                             }),
+    QVERIFY2(gameHasTheKeyboard(input, *windows),
              "no window of the program got the keyboard focus");
     const std::optional<QString> statistics = openStatistics(run, input, windows->board, factor);
     QVERIFY2(statistics, qPrintable(run.output().right(2000)));
