@@ -75,7 +75,7 @@ QPainterPath markPath(std::int32_t code)
     }
     case rules::kGreenBit | rules::kBlueBit:
         return twoBars(false);
-    case kWhite: { // the quarters upper left and lower right
+    case kWhite: { // the quarters upper right and lower left
         QPainterPath quarters;
         for (const qreal start : {0.0, 180.0}) {
             quarters.moveTo(0.0, 0.0);

@@ -12,8 +12,8 @@ class QPainter;
 //   red      a triangle pointing up       blue     two horizontal bars
 //   green    a cross                      magenta  a ring
 //   yellow   a triangle pointing down     cyan     two vertical bars
-//   white    the upper left and lower     brown    the left half of a disc
-//            right quarters of a disc
+//   white    the upper right and lower    brown    the left half of a disc
+//            left quarters of a disc
 //
 // Each mark is a filled vector path, so it stays crisp at any scale, and lies
 // within 9.5 units of the centre of a disc of radius 15, leaving a band of the
