@@ -19,8 +19,8 @@ public:
     using Peg::Peg;
 
     // The drag images of the whole process, indexed by code (a code outside
-    // rules::kPlayableColors by its three low bits); an entry is built on the first drag of
-    // that code and then kept.
+    // rules::kPlayableColors by its three low bits); an entry is built on the
+    // first drag of that code and then kept.
     static std::array<QImage, rules::kMaxCode + 1> dragImages;
     // The same images with the colour mark of their code, for drags while
     // colour marks are on; built on first use from dragImages and then kept.
