@@ -29,7 +29,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+413"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Linha %1</translation>
@@ -83,11 +83,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the six colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
         <translation>Cores</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Palette</source>
         <comment>label of a colour peg</comment>
         <extracomment>Read by screen readers before a palette colour&apos;s name (&quot;Palette: red&quot;). The same word as the window&apos;s title, but it may need another form before a colour&apos;s name.</extracomment>
@@ -106,11 +106,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Um pino %1, tecla %2</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-31"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
         <location line="+11"/>
         <source>Palette</source>
-        <extracomment>Title of the small window holding the six colours; the help names it (&quot;the Palette window&quot;).</extracomment>
+        <extracomment>Title of the small window holding the colours; the help names it (&quot;the Palette window&quot;).</extracomment>
         <translation>Paleta</translation>
     </message>
     <message>
@@ -175,7 +175,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Quando a linha estiver completa, pressione %1 ou %2 para confirmá-la.</translation>
     </message>
     <message>
-        <location filename="../src/rules/ColorCode.h" line="+76"/>
+        <location filename="../src/rules/ColorCode.h" line="+57"/>
         <source>blue</source>
         <extracomment>A colour&apos;s name, alone after a label (&quot;Palette: blue&quot;) and put into sentences (&quot;A %1 peg&quot;); see translations/README.md.</extracomment>
         <translation>azul</translation>
@@ -209,6 +209,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>yellow</source>
         <extracomment>A colour&apos;s name, alone after a label (&quot;Palette: yellow&quot;) and put into sentences (&quot;A %1 peg&quot;); see translations/README.md.</extracomment>
         <translation>amarelo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>brown</source>
+        <extracomment>A colour&apos;s name, alone after a label (&quot;Palette: brown&quot;) and put into sentences (&quot;A %1 peg&quot;); see translations/README.md.</extracomment>
+        <translation>marrom</translation>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-104"/>
@@ -271,7 +277,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-343"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
         <source>With replacement</source>
         <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
         <translation>Com reposição</translation>
@@ -551,19 +557,19 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>vazio</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>black</source>
         <extracomment>Read by screen readers: the colour of a peg that is black.</extracomment>
         <translation>preto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/rules/ColorCode.h" line="-3"/>
         <source>white</source>
-        <extracomment>Read by screen readers: the colour of a peg that is white.</extracomment>
+        <extracomment>A colour&apos;s name, alone after a label (&quot;Palette: white&quot;) and put into sentences (&quot;A %1 peg&quot;); see translations/README.md.</extracomment>
         <translation>branco</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/views/Peg.cpp" line="+4"/>
         <source>color %1</source>
         <extracomment>Read by screen readers for a colour that has no name; %1 is its hex code, such as #ff808080.</extracomment>
         <translation>cor %1</translation>
@@ -701,7 +707,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>&amp;Zerar estatísticas...</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>

@@ -1,11 +1,12 @@
 #include "dnd/ColorPayload.h"
 
+#include "rules/Combination.h"
 #include "views/ColorCodes.h"
 
 #include <QMimeData>
 #include <QVariant>
 
-std::optional<QColor> playableColorOf(const QMimeData &mimeData)
+std::optional<QColor> playableColorOf(const QMimeData &mimeData, int colors)
 {
     if (!mimeData.hasColor())
         return std::nullopt;
@@ -16,7 +17,8 @@ std::optional<QColor> playableColorOf(const QMimeData &mimeData)
     if (!color.isValid())
         return std::nullopt;
     const QColor converted = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
-    if (ColorCodes::playableCodeOf(converted) == 0)
+    const std::int32_t code = ColorCodes::playableCodeOf(converted);
+    if (code == 0 || code > rules::kFirstCode + colors - 1)
         return std::nullopt;
     return converted.toRgb();
 }

@@ -39,7 +39,7 @@ std::optional<QColor> DestinationPeg::acceptedColor(const QDropEvent &event) con
         return std::nullopt;
     if (!(event.possibleActions() & Qt::CopyAction))
         return std::nullopt;
-    return playableColorOf(*mimeData);
+    return playableColorOf(*mimeData, m_colorCount);
 }
 
 void DestinationPeg::dragEnterEvent(QDragEnterEvent *event)

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <numbers>
 
-std::array<QImage, 8> SourcePeg::dragImages;
-std::array<QImage, 8> SourcePeg::markedDragImages;
+std::array<QImage, rules::kMaxCode + 1> SourcePeg::dragImages;
+std::array<QImage, rules::kMaxCode + 1> SourcePeg::markedDragImages;
 
 namespace
 {
@@ -26,9 +26,11 @@ constexpr int kDiscLimit = 100; // squared distance: below it the colour
 constexpr int kRingLimit = 144; // below it the ring, from it on transparent
 constexpr qreal kDiscRadius = 10.0;
 
+// A code outside the table shows the colour of its low bits, which is the
+// table's colour of those bits, or black at 0.
 std::size_t imageIndex(std::int32_t code)
 {
-    return static_cast<std::size_t>(code & rules::kColorBits);
+    return static_cast<std::size_t>(rules::isColorCode(code) ? code : code & rules::kColorBits);
 }
 
 // The ring's gray at a pixel, by its direction from the centre, in 6-degree steps.
@@ -56,8 +58,8 @@ void SourcePeg::makeDragImageForColor(std::int32_t code, const float components[
             const int distance2 = dx * dx + dy * dy;
             if (distance2 < kDiscLimit) {
                 for (int i = 0; i < 3; ++i)
-                    pixel[i] =
-                        static_cast<unsigned char>(static_cast<double>(components[i]) * 255.0);
+                    pixel[i] = static_cast<unsigned char>(
+                        std::lround(static_cast<double>(components[i]) * 255.0));
                 pixel[3] = 255;
             } else if (distance2 < kRingLimit) {
                 pixel[0] = pixel[1] = pixel[2] = ringLevel(dx, dy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Combination.h"
 #include "views/Peg.h"
 
 #include <QImage>
@@ -17,15 +18,16 @@ class SourcePeg : public Peg
 public:
     using Peg::Peg;
 
-    // The drag images of the whole process, indexed by a code's three low
-    // bits; an entry is built on the first drag of that code and then kept.
-    static std::array<QImage, 8> dragImages;
+    // The drag images of the whole process, indexed by code (a code outside
+    // rules::kPlayableColors by its three low bits); an entry is built on the
+    // first drag of that code and then kept.
+    static std::array<QImage, rules::kMaxCode + 1> dragImages;
     // The same images with the colour mark of their code, for drags while
     // colour marks are on; built on first use from dragImages and then kept.
-    static std::array<QImage, 8> markedDragImages;
+    static std::array<QImage, rules::kMaxCode + 1> markedDragImages;
 
-    // Builds the drag image of `components` (red, green, blue, each 0 or 1)
-    // and stores it in dragImages at the low bits of `code`.
+    // Builds the drag image of `components` (red, green, blue, each 0 to 1)
+    // and stores it in dragImages at `code`.
     void makeDragImageForColor(std::int32_t code, const float components[3]);
 
     // `image`, a drag image of the colour of `code`, with that colour's mark.

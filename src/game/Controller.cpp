@@ -150,7 +150,7 @@ bool Controller::isPlaying() const
 
 bool Controller::placeColor(std::int32_t code)
 {
-    if (!isPlaying())
+    if (code < rules::kFirstCode || code > rules::lastCode(boardSize) || !isPlaying())
         return false;
     for (const QPointer<DestinationPeg> &peg : pegs[currentRow]) {
         if (peg && !peg->color().isValid()) {

@@ -61,7 +61,8 @@ public:
 
     // Puts the colour of `code` on the first empty peg of the active row.
     // Only an active peg changes, as with a drop. False when no peg changed:
-    // no row is being played, the row is full, or that peg is not active.
+    // `code` is not one of the game's colours (1 to boardSize.colors), no row
+    // is being played, the row is full, or that peg is not active.
     bool placeColor(std::int32_t code);
     // Empties the rightmost filled peg of the active row, under the same terms.
     bool emptyLastPeg();
@@ -103,6 +104,8 @@ public:
     bool done = false;
     bool unique = false;
     rules::Combination combo{};
+    // The shape of the game; its colours are the codes 1 to boardSize.colors.
+    rules::BoardSize boardSize = rules::kDefaultBoardSize;
 
 signals:
     // Emitted whenever validateMenuItem() may answer differently.

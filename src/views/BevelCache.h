@@ -42,8 +42,8 @@ public:
     // channel by channel: `draw` paints with opaque `color` and with opaque
     // greys alone. A picture in a colour whose every channel is either full or
     // none (red, yellow, cyan...) is then put together from the picture in
-    // white and the one in black, so that the six colours of the game cost two
-    // drawings.
+    // white and the one in black, so that the seven such colours of the game
+    // cost two drawings.
     static void drawInColor(QPainter &painter, const QRectF &box, std::uint32_t kind,
                             const QColor &color,
                             const std::function<void(QPainter &, const QColor &)> &draw);

@@ -30,7 +30,7 @@ std::int32_t ColorCodes::playableCodeOf(const QColor &color)
     if (!color.isValid())
         return 0;
     const Rgba rgba = rgbaOf(color);
-    if (!rules::isPlayableColor(rgba.red, rgba.green, rgba.blue, rgba.alpha))
+    if (rgba.alpha != 1.0f)
         return 0;
-    return rules::codeOfComponents(rgba.red, rgba.green, rgba.blue);
+    return rules::codeOfExactComponents(rgba.red, rgba.green, rgba.blue);
 }

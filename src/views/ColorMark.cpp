@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -34,6 +35,11 @@ QPainterPath twoBars(bool horizontal)
     }
     return path;
 }
+
+constexpr std::int32_t kWhite = rules::kRedBit | rules::kGreenBit | rules::kBlueBit;
+constexpr std::int32_t kBrown = 8;
+static_assert(rules::playableColor(kWhite).components == rules::ColorComponents{1.0f, 1.0f, 1.0f});
+static_assert(rules::playableColor(kBrown).name == std::string_view("brown"));
 
 // The mark of a colour code about the origin, y up, for a disc of radius 15.
 QPainterPath markPath(std::int32_t code)
@@ -69,6 +75,22 @@ QPainterPath markPath(std::int32_t code)
     }
     case rules::kGreenBit | rules::kBlueBit:
         return twoBars(false);
+    case kWhite: { // the quarters upper right and lower left
+        QPainterPath quarters;
+        for (const qreal start : {0.0, 180.0}) {
+            quarters.moveTo(0.0, 0.0);
+            quarters.arcTo(QRectF(-9.5, -9.5, 19.0, 19.0), start, 90.0);
+            quarters.closeSubpath();
+        }
+        return quarters;
+    }
+    case kBrown: { // the half on the left
+        QPainterPath half;
+        half.moveTo(0.0, 9.5);
+        half.arcTo(QRectF(-9.5, -9.5, 19.0, 19.0), 90.0, 180.0);
+        half.closeSubpath();
+        return half;
+    }
     default:
         return QPainterPath();
     }

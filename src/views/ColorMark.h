@@ -6,18 +6,20 @@
 
 class QPainter;
 
-// The marks that tell the six playable colours apart by shape alone, for
-// players who see some of the colours poorly:
+// The marks that tell the playable colours apart by shape alone, for players
+// who see some of the colours poorly:
 //
 //   red      a triangle pointing up       blue     two horizontal bars
 //   green    a cross                      magenta  a ring
 //   yellow   a triangle pointing down     cyan     two vertical bars
+//   white    the upper right and lower    brown    the left half of a disc
+//            left quarters of a disc
 //
 // Each mark is a filled vector path, so it stays crisp at any scale, and lies
 // within 9.5 units of the centre of a disc of radius 15, leaving a band of the
 // colour all round it. Any two marks differ in at least 14% of the disc's area.
 
-// Whether `color` is one of the six colours that carry a mark.
+// Whether `color` is one of the playable colours, which carry a mark.
 bool hasColorMark(const QColor &color);
 
 // Black or white, whichever contrasts more with `color` (WCAG contrast ratio).

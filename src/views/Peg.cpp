@@ -37,16 +37,12 @@ QString Peg::describeColor(const QColor &color)
     if (const std::int32_t code = ColorCodes::playableCodeOf(color))
         return GameText::tr(rules::playableColor(code).name);
     const ColorCodes::Rgba rgba = ColorCodes::rgbaOf(color);
-    // The two other colours of full primaries: none lit, or all three.
+    // The one other colour of full primaries, none lit; all three lit is white,
+    // a playable colour.
     if (rgba.alpha == 1.0f && rgba.red == rgba.green && rgba.green == rgba.blue &&
         rgba.red == 0.0f) {
         //: Read by screen readers: the colour of a peg that is black.
         return GameText::tr("black");
-    }
-    if (rgba.alpha == 1.0f && rgba.red == rgba.green && rgba.green == rgba.blue &&
-        rgba.red == 1.0f) {
-        //: Read by screen readers: the colour of a peg that is white.
-        return GameText::tr("white");
     }
     //: Read by screen readers for a colour that has no name; %1 is its hex
     //: code, such as #ff808080.

@@ -9,7 +9,7 @@ class QPainter;
 
 // One peg of the game, 48 x 48 units: a coloured disc with a raised ring, or
 // an empty hole with a sunken ring, inside a raised frame. It holds its colour
-// and that colour's code (red 4, green 2, blue 1; 0 for no colour).
+// and that colour's code (ColorCodes; 0 for no colour).
 class Peg : public CellView
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     void setColor(const QColor &color);
 
     std::int32_t cvalue() const { return m_cvalue; }
-    // Holds `code` as given and the colour of its three low bits (none for 0).
+    // Holds `code` as given and its colour, ColorCodes::colorOfCode (none for 0).
     // Never asks for a repaint: its caller commits the row right after.
     void setCValue(std::int32_t code);
 

@@ -14,7 +14,7 @@ class ViewOptions : public QObject
 
 public:
     enum Option : int {
-        // Every peg of one of the six playable colours carries a mark whose
+        // Every peg of one of the playable colours carries a mark whose
         // shape alone tells the colour.
         ColorMarks,
         // Every white key peg gets a dark outline, so that it stands out from

@@ -89,6 +89,8 @@ private slots:
     void setActiveRepaintsOnlyOnChange();
     void dropRules_data();
     void dropRules();
+    void dropsOfTheGamesColors_data();
+    void dropsOfTheGamesColors();
     void rowCommittedWhileDragHovers();
     void boardPegToBoardPeg();
     void frame_data();
@@ -235,6 +237,74 @@ void tst_DestinationPeg::dropRules()
         QCOMPARE(peg.color(), kHeld);
         QCOMPARE(peg.cvalue(), 0);
         QCOMPARE(peg.repaints, repaintsBefore);
+    }
+}
+
+void tst_DestinationPeg::dropsOfTheGamesColors_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("payload");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("code"); // the code taken; -1 when refused
+
+    const auto rgb = [](float r, float g, float b, float a = 1.0f) {
+        return QVariant(QColor::fromRgbF(r, g, b, a));
+    };
+    const auto bytes = [](const char *name) { return QVariant(QByteArray(name)); };
+    const float brownRed = 128.0f / 255.0f;
+    const float brownGreen = 64.0f / 255.0f;
+    QTest::newRow("white, 7 colours") << 7 << int(ColorValue) << rgb(1, 1, 1) << 7;
+    QTest::newRow("white by name, 8 colours") << 8 << int(ColorBytes) << bytes("#ffffff") << 7;
+    QTest::newRow("white, 6 colours: not the game's") << 6 << int(ColorValue) << rgb(1, 1, 1) << -1;
+    QTest::newRow("brown, 8 colours") << 8 << int(ColorValue) << rgb(brownRed, brownGreen, 0) << 8;
+    QTest::newRow("brown by name, 8 colours") << 8 << int(ColorBytes) << bytes("#804000") << 8;
+    QTest::newRow("brown in HSV, 8 colours, converted exactly")
+        << 8 << int(ColorValue) << QVariant(QColor::fromRgb(128, 64, 0).toHsv()) << 8;
+    QTest::newRow("brown, 7 colours: not the game's")
+        << 7 << int(ColorValue) << rgb(brownRed, brownGreen, 0) << -1;
+    QTest::newRow("near brown #804001, 8 colours")
+        << 8 << int(ColorBytes) << bytes("#804001") << -1;
+    QTest::newRow("near brown, green 1/65535 above, 8 colours")
+        << 8 << int(ColorValue) << QVariant(QColor::fromRgba64(32896, 16449, 0)) << -1;
+    QTest::newRow("near brown, 0.5 and 0.25, 8 colours")
+        << 8 << int(ColorValue) << rgb(0.5f, 0.25f, 0) << -1;
+    QTest::newRow("translucent brown, 8 colours")
+        << 8 << int(ColorValue) << rgb(brownRed, brownGreen, 0, 0.5f) << -1;
+    QTest::newRow("near white #fffffe, 8 colours")
+        << 8 << int(ColorBytes) << bytes("#fffffe") << -1;
+    QTest::newRow("black, 8 colours") << 8 << int(ColorValue) << rgb(0, 0, 0) << -1;
+    QTest::newRow("red, 4 colours") << 4 << int(ColorValue) << rgb(1, 0, 0) << 4;
+    QTest::newRow("magenta, 4 colours: not the game's")
+        << 4 << int(ColorValue) << rgb(1, 0, 1) << -1;
+    QTest::newRow("yellow, 8 colours") << 8 << int(ColorValue) << rgb(1, 1, 0) << 6;
+}
+
+// A peg takes the colours of its game, codes 1 to its colour count, exactly
+// as the table states them; any other colour, a playable one included, is
+// refused, and the peg stays as it was.
+void tst_DestinationPeg::dropsOfTheGamesColors()
+{
+    QFETCH(int, colors);
+    QFETCH(int, payload);
+    QFETCH(QVariant, value);
+    QFETCH(int, code);
+    const bool accepted = code >= 0;
+
+    DestinationProbe peg(QPointF(0, 0), nullptr);
+    QCOMPARE(peg.colorCount(), 6);
+    peg.setColorCount(colors);
+    peg.setColor(kHeld);
+    const std::unique_ptr<QMimeData> data = makeMimeData(payload, value);
+
+    QCOMPARE(enter(peg, *data), accepted);
+    QCOMPARE(moveOver(peg, *data), accepted);
+    QCOMPARE(drop(peg, *data), accepted);
+    if (accepted) {
+        QCOMPARE(peg.cvalue(), code);
+        QCOMPARE(peg.color().spec(), QColor::Rgb);
+        QCOMPARE(peg.color().rgba64(), ColorCodes::colorOfCode(code).rgba64());
+    } else {
+        QCOMPARE(peg.color(), kHeld);
     }
 }
 

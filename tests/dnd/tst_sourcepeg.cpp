@@ -1,5 +1,5 @@
 #include "DragProbe.h"
-#include "rules/Combination.h"
+#include "rules/ColorCode.h"
 #include "support/CachedRendering.h"
 #include "support/FailOnWarnings.h"
 #include "support/ViewImages.h"
@@ -44,14 +44,16 @@ PixelCounts countPixels(const QImage &image, std::array<unsigned char, 4> color)
     return counts;
 }
 
+// The drag image of a code 0 to 8.
 QImage imageOfCode(int code)
 {
-    SourcePeg::dragImages[static_cast<std::size_t>(code & 7)] = QImage();
+    const auto index = static_cast<std::size_t>(code);
+    SourcePeg::dragImages[index] = QImage();
     SourcePeg peg(QPointF(0, 0), nullptr);
-    const float components[3] = {(code & 4) ? 1.0f : 0.0f, (code & 2) ? 1.0f : 0.0f,
-                                 (code & 1) ? 1.0f : 0.0f};
+    const rules::ColorComponents parts = rules::componentsOfCode(code);
+    const float components[3] = {parts.red, parts.green, parts.blue};
     peg.makeDragImageForColor(code, components);
-    return SourcePeg::dragImages[static_cast<std::size_t>(code & 7)];
+    return SourcePeg::dragImages[index];
 }
 
 } // namespace
@@ -125,6 +127,7 @@ void tst_SourcePeg::ringIsTheSameForEveryCode_data()
         QTest::addRow("code %d", code)
             << code << QColor((code & 4) ? 255 : 0, (code & 2) ? 255 : 0, (code & 1) ? 255 : 0);
     }
+    QTest::newRow("code 8, brown") << 8 << QColor(128, 64, 0);
 }
 
 void tst_SourcePeg::ringIsTheSameForEveryCode()
@@ -166,7 +169,9 @@ void tst_SourcePeg::press_data()
         << 4 << QPointF(24, 24) << int(Qt::MiddleButton) << false;
     QTest::newRow("code 13: image of its low bits") << 13 << QPointF(20, 30) << left << true;
     QTest::newRow("code -3: image of its low bits") << -3 << QPointF(24, 24) << left << true;
-    QTest::newRow("code 8: a black disc, image 0") << 8 << QPointF(24, 24) << left << true;
+    QTest::newRow("code 16: a black disc, image 0") << 16 << QPointF(24, 24) << left << true;
+    QTest::newRow("code 7: white") << 7 << QPointF(24, 24) << left << true;
+    QTest::newRow("code 8: brown, no bits of its own") << 8 << QPointF(24, 24) << left << true;
 }
 
 // A drag starts on the press itself and carries the peg's colour; the image
@@ -192,10 +197,12 @@ void tst_SourcePeg::press()
     const RecordedDrag &drag = peg.drags.front();
     QCOMPARE(drag.mimeData->formats(), QStringList{QStringLiteral("application/x-color")});
     QCOMPARE(drag.mimeData->colorData().value<QColor>(), color);
-    const QImage &shared = SourcePeg::dragImages[static_cast<std::size_t>(code & 7)];
+    const int index = rules::isColorCode(code) ? code : code & 7;
+    const QImage &shared = SourcePeg::dragImages[static_cast<std::size_t>(index)];
     QCOMPARE(drag.image.cacheKey(), shared.cacheKey());
+    const rules::ColorComponents disc = rules::componentsOfCode(code);
     QCOMPARE(drag.image.pixelColor(12, 12),
-             QColor((code & 4) ? 255 : 0, (code & 2) ? 255 : 0, (code & 1) ? 255 : 0));
+             QColor(qRound(disc.red * 255), qRound(disc.green * 255), qRound(disc.blue * 255)));
     QCOMPARE(drag.hotSpot, (position - QPointF(12, 12)).toPoint());
 }
 
@@ -231,7 +238,7 @@ void tst_SourcePeg::paintedAsWithoutCache_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<qreal>("devicePixelRatio");
     for (qreal ratio : {1.0, 2.0}) {
-        for (int code = rules::kFirstCode; code <= rules::kLastCode; ++code)
+        for (int code = rules::kFirstCode; code <= rules::kMaxCode; ++code)
             QTest::addRow("palette colour %d, device pixel ratio %g", code, ratio) << code << ratio;
     }
 }
@@ -257,6 +264,8 @@ void tst_SourcePeg::dragImageCarriesTheColorMark_data()
     QTest::newRow("blue") << 1 << QColor(Qt::white);
     QTest::newRow("magenta") << 5 << QColor(Qt::black);
     QTest::newRow("cyan") << 3 << QColor(Qt::black);
+    QTest::newRow("white") << 7 << QColor(Qt::black);
+    QTest::newRow("brown") << 8 << QColor(Qt::white);
 }
 
 // While colour marks are on, a drag shows the image of its code with the

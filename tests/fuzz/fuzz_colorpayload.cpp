@@ -3,9 +3,14 @@
 // Each input is tried twice: as the bytes of "application/x-color" that another
 // program sends (Qt turns them into a QColor, as from a name like "#ff0000"),
 // and as a QColor value such as a Qt program puts into its drag data, of a
-// model and components read from the bytes. Whatever the input, decoding must
-// not crash, and a colour it takes must be one of the six, in RGB, as listed
-// here apart from the rules that decide it.
+// model and components read from the bytes. Each is judged for the largest
+// board and for the default one. Whatever the input, decoding must not crash,
+// and a colour it takes must be one of the board's, in RGB, as listed here
+// apart from the rules that decide it.
+
+// The eight colours a board can have, written out here rather than taken from
+// the rules under test: each in 16-bit RGB, fully opaque, with the code a peg
+// then holds.
 
 #include "dnd/ColorPayload.h"
 #include "rules/ColorCode.h"
@@ -24,43 +29,44 @@
 namespace
 {
 
-// The six colours the board takes, written out here rather than taken from
-// the rules under test: each in 16-bit RGB, fully opaque, with the code a peg
-// then holds.
-struct SixColor {
+struct BoardColor {
     quint16 red;
     quint16 green;
     quint16 blue;
     std::int32_t code;
 };
-constexpr SixColor kSix[] = {
-    {0, 0, 0xffff, 1},      // blue
-    {0, 0xffff, 0, 2},      // green
-    {0, 0xffff, 0xffff, 3}, // cyan
-    {0xffff, 0, 0, 4},      // red
-    {0xffff, 0, 0xffff, 5}, // magenta
-    {0xffff, 0xffff, 0, 6}, // yellow
+constexpr BoardColor kEight[] = {
+    {0, 0, 0xffff, 1},           // blue
+    {0, 0xffff, 0, 2},           // green
+    {0, 0xffff, 0xffff, 3},      // cyan
+    {0xffff, 0, 0, 4},           // red
+    {0xffff, 0, 0xffff, 5},      // magenta
+    {0xffff, 0xffff, 0, 6},      // yellow
+    {0xffff, 0xffff, 0xffff, 7}, // white
+    {0x8080, 0x4040, 0, 8},      // brown, #804000
 };
 
-void requirePlayableOrNothing(const std::optional<QColor> &color)
+// Whether `color` is nothing or one of the first `colors` of kEight.
+void requirePlayableOrNothing(const std::optional<QColor> &color, int colors)
 {
     if (!color)
         return;
     if (color->spec() != QColor::Rgb)
         std::abort();
     const QRgba64 rgba = color->rgba64();
-    const SixColor *six = std::find_if(std::begin(kSix), std::end(kSix), [&](const SixColor &c) {
-        return rgba.red() == c.red && rgba.green() == c.green && rgba.blue() == c.blue &&
-               rgba.alpha() == 0xffff;
-    });
-    if (six == std::end(kSix))
+    const BoardColor *found =
+        std::find_if(std::begin(kEight), std::end(kEight), [&](const BoardColor &c) {
+            return rgba.red() == c.red && rgba.green() == c.green && rgba.blue() == c.blue &&
+                   rgba.alpha() == 0xffff;
+        });
+    if (found == std::end(kEight) || found->code > colors)
         std::abort();
     // The components a peg reads back name the same code.
     float red = 0.0f;
     float green = 0.0f;
     float blue = 0.0f;
     color->getRgbF(&red, &green, &blue);
-    if (rules::codeOfComponents(red, green, blue) != six->code)
+    if (rules::codeOfComponents(red, green, blue) != found->code)
         std::abort();
 }
 
@@ -122,16 +128,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    {
-        QMimeData mimeData;
-        mimeData.setData(QStringLiteral("application/x-color"), bytes);
-        requirePlayableOrNothing(playableColorOf(mimeData));
-    }
-    {
-        Reader reader(data, size);
-        QMimeData mimeData;
-        mimeData.setColorData(colorFrom(reader));
-        requirePlayableOrNothing(playableColorOf(mimeData));
+    for (const int colors : {rules::kMaxColors, rules::kDefaultColors}) {
+        {
+            QMimeData mimeData;
+            mimeData.setData(QStringLiteral("application/x-color"), bytes);
+            requirePlayableOrNothing(playableColorOf(mimeData, colors), colors);
+        }
+        {
+            Reader reader(data, size);
+            QMimeData mimeData;
+            mimeData.setColorData(colorFrom(reader));
+            requirePlayableOrNothing(playableColorOf(mimeData, colors), colors);
+        }
     }
     return 0;
 }

@@ -139,7 +139,9 @@ void TestRandomPlay::drop(int row, int position, QMimeData &mimeData, Qt::DropAc
         const QColor color = qvariant_cast<QColor>(mimeData.colorData()).toRgb();
         float r = 0, g = 0, b = 0, a = 0;
         color.getRgbF(&r, &g, &b, &a);
-        playable = color.isValid() && rules::isPlayableColor(r, g, b, a);
+        playable =
+            color.isValid() && rules::isPlayableColor(r, g, b, a) &&
+            rules::codeOfComponents(r, g, b) <= rules::lastCode(m_fixture->controller.boardSize);
     }
     const bool expectAccepted =
         !m_model.done && row == m_model.currentRow && playable && (actions & Qt::CopyAction);

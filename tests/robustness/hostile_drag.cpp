@@ -78,6 +78,9 @@ std::map<std::string, std::vector<hostile::Offer>> rawPayloads()
         {"raw translucent 16-bit blue", {{kColorType, colorBytes(0, 0, 0xffff, 0x8000)}}},
         {"raw nearly 16-bit blue", {{kColorType, colorBytes(0, 0, 0xfffe, 0xffff)}}},
         {"raw 16-bit white", {{kColorType, colorBytes(0xffff, 0xffff, 0xffff, 0xffff)}}},
+        {"raw nearly 16-bit white", {{kColorType, colorBytes(0xffff, 0xffff, 0xfffe, 0xffff)}}},
+        {"raw #804000, brown", {{kColorType, "#804000"}}},
+        {"raw #804001, nearly brown", {{kColorType, "#804001"}}},
         {"raw text", {{"text/plain", "#0000ff"}, {"text/plain;charset=utf-8", "blue"}}},
     };
 }
@@ -96,6 +99,8 @@ std::map<std::string, std::function<void(QMimeData &)>> qtPayloads()
         {"qt HSL, dark green", colour(QColor::fromHslF(1.0f / 3, 1, 0.45f))},
         {"qt translucent cyan", colour(QColor::fromRgbF(0, 1, 1, 0.5f))},
         {"qt out-of-range colour", colour(QColor::fromRgbF(2.0f, -1.0f, 0.5f, 1))},
+        {"qt brown", colour(QColor(128, 64, 0))},
+        {"qt nearly brown", colour(QColor::fromRgba64(0x8080, 0x4041, 0))},
         {"qt text", [](QMimeData &data) { data.setText(QStringLiteral("#0000ff")); }},
     };
 }

@@ -138,6 +138,7 @@ void TestHostileDrags::wellFormedColoursArrive()
 void TestHostileDrags::hostilePayloadsAreRefused_data()
 {
     QTest::addColumn<QString>("payload");
+    // White and brown are colours of larger boards only: the game has six.
     for (const char *payload : {
              "raw no colour type",
              "raw colour of 0 bytes",
@@ -150,12 +151,17 @@ void TestHostileDrags::hostilePayloadsAreRefused_data()
              "raw translucent 16-bit blue",
              "raw nearly 16-bit blue",
              "raw 16-bit white",
+             "raw nearly 16-bit white",
+             "raw #804000, brown",
+             "raw #804001, nearly brown",
              "raw text",
              "qt HSV, dark red",
              "qt CMYK, pale yellow",
              "qt HSL, dark green",
              "qt translucent cyan",
              "qt out-of-range colour",
+             "qt brown",
+             "qt nearly brown",
              "qt text",
          })
         QTest::newRow(payload) << QString::fromLatin1(payload);

@@ -1,7 +1,7 @@
 #pragma once
 
-// How colours look to a reader in grey and to players with a red or green
-// colour-vision deficiency, for the tests of what the views show. Written
+// How colours look to a reader in grey and to players with a red, green or
+// blue colour-vision deficiency, for the tests of what the views show. Written
 // out here from the published formulas, independently of the program's code.
 
 #include <QColor>
@@ -26,6 +26,9 @@ inline constexpr Matrix kProtanopia = {{{0.152286, 1.052583, -0.204868},
 inline constexpr Matrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968},
                                           {0.280085, 0.672501, 0.047413},
                                           {-0.011820, 0.042940, 0.968881}}};
+inline constexpr Matrix kTritanopia = {{{1.255528, -0.076749, -0.178779},
+                                        {-0.078411, 0.930809, 0.147602},
+                                        {0.004733, 0.691367, 0.303900}}};
 
 // sRGB decoding (IEC 61966-2-1).
 inline double toLinear(double encoded)

@@ -14,20 +14,22 @@
 namespace
 {
 
-// The six colours in the palette's reading order, with the ink of their marks.
+// The eight colours in the palette's reading order, with the ink of their marks.
 struct Playable {
     const char *name;
     QColor color;
     QColor ink;
 };
 
-const std::array<Playable, 6> kPlayable = {{
+const std::array<Playable, 8> kPlayable = {{
     {"red", QColor::fromRgbF(1, 0, 0, 1), Qt::black},
     {"green", QColor::fromRgbF(0, 1, 0, 1), Qt::black},
     {"yellow", QColor::fromRgbF(1, 1, 0, 1), Qt::black},
     {"blue", QColor::fromRgbF(0, 0, 1, 1), Qt::white},
     {"magenta", QColor::fromRgbF(1, 0, 1, 1), Qt::black},
     {"cyan", QColor::fromRgbF(0, 1, 1, 1), Qt::black},
+    {"white", QColor(255, 255, 255), Qt::black},
+    {"brown", QColor(128, 64, 0), Qt::white},
 }};
 
 // The visible colour of a peg's disc: within 15 units of its centre.
@@ -129,11 +131,12 @@ void tst_ColorMark::distinctInGreyAndForColorBlindEyes_data()
     QTest::newRow("grey: lightness alone") << colorvision::kNormal;
     QTest::newRow("protanopia, in grey") << colorvision::kProtanopia;
     QTest::newRow("deuteranopia, in grey") << colorvision::kDeuteranopia;
+    QTest::newRow("tritanopia, in grey") << colorvision::kTritanopia;
 }
 
 // The measure: the mean absolute difference of CIE L* over the disc, with the
-// colours first turned into what a protanope or deuteranope sees (Machado et
-// al. 2009, severity 1.0). Every pair of the six marked pegs must differ by
+// colours first turned into what a protanope, deuteranope or tritanope sees
+// (Machado et al. 2009, severity 1.0). Every pair of the marked pegs must differ by
 // kLeastLightnessDifference; without the marks, some pair differs by less
 // than kClosestWithoutMarks.
 void tst_ColorMark::distinctInGreyAndForColorBlindEyes()
@@ -143,7 +146,7 @@ void tst_ColorMark::distinctInGreyAndForColorBlindEyes()
 
     for (const bool marks : {false, true}) {
         const OptionsOn on(marks, false);
-        std::array<QImage, 6> images;
+        std::array<QImage, kPlayable.size()> images;
         for (std::size_t i = 0; i < kPlayable.size(); ++i)
             images[i] = renderPeg(kPlayable[i].color);
 
@@ -174,7 +177,7 @@ void tst_ColorMark::distinctInGreyAndForColorBlindEyes()
 void tst_ColorMark::shapesAloneDiffer()
 {
     const OptionsOn on(true, false);
-    std::array<std::vector<bool>, 6> masks;
+    std::array<std::vector<bool>, kPlayable.size()> masks;
     for (std::size_t i = 0; i < kPlayable.size(); ++i)
         masks[i] = inkMask(renderPeg(kPlayable[i].color, 4.0), kPlayable[i].ink);
     for (std::size_t i = 0; i < masks.size(); ++i) {
@@ -252,7 +255,10 @@ void tst_ColorMark::onlyThePlayableColorsAreMarked_data()
     QTest::newRow("empty peg") << QColor();
     QTest::newRow("orange, code 4") << QColor::fromRgbF(1, 0.5f, 0, 1);
     QTest::newRow("black") << QColor(Qt::black);
-    QTest::newRow("white, code 7") << QColor::fromRgbF(1, 1, 1, 1);
+    QTest::newRow("nearly white, blue 1/65535 below full")
+        << QColor::fromRgba64(65535, 65535, 65534);
+    QTest::newRow("nearly brown, #804001") << QColor(128, 64, 1);
+    QTest::newRow("translucent brown") << QColor(128, 64, 0, 254);
     QTest::newRow("translucent red") << QColor::fromRgbF(1, 0, 0, 0.5f);
 }
 

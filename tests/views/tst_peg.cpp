@@ -50,6 +50,7 @@ void tst_Peg::codeTable_data()
     QTest::newRow("5 magenta") << 5 << QColor::fromRgbF(1, 0, 1, 1);
     QTest::newRow("6 yellow") << 6 << QColor::fromRgbF(1, 1, 0, 1);
     QTest::newRow("7 white") << 7 << QColor::fromRgbF(1, 1, 1, 1);
+    QTest::newRow("8 brown") << 8 << QColor(128, 64, 0);
 }
 
 void tst_Peg::codeTable()
@@ -72,6 +73,10 @@ void tst_Peg::codeOfColor_data()
     QTest::addColumn<int>("code");
     QTest::newRow("magenta") << QColor::fromRgbF(1, 0, 1, 1) << 5;
     QTest::newRow("orange counts only its red") << QColor::fromRgbF(1, 0.5f, 0, 1) << 4;
+    QTest::newRow("brown of the table") << QColor(128, 64, 0) << 8;
+    QTest::newRow("half-transparent brown of the table: alpha ignored")
+        << QColor(128, 64, 0, 128) << 8;
+    QTest::newRow("nearly brown, #814000: no primary at full") << QColor(129, 64, 0) << 0;
     // A QColor::Rgb colour keeps 16 bits a component: 65534 is its largest value
     // below full; QColor::ExtendedRgb holds half floats.
     QTest::newRow("red just below full, green and blue full")
@@ -104,7 +109,8 @@ void tst_Peg::setCValue_data()
     QTest::newRow("5 magenta") << 5 << QColor::fromRgbF(1, 0, 1, 1);
     QTest::newRow("7 white") << 7 << QColor::fromRgbF(1, 1, 1, 1);
     QTest::newRow("12 is red by its low bits 100") << 12 << QColor::fromRgbF(1, 0, 0, 1);
-    QTest::newRow("8 has no low bits but is a code: black") << 8 << QColor::fromRgbF(0, 0, 0, 1);
+    QTest::newRow("8 brown") << 8 << QColor(128, 64, 0);
+    QTest::newRow("16 has no low bits but is a code: black") << 16 << QColor::fromRgbF(0, 0, 0, 1);
     QTest::newRow("-1 is white by its low bits") << -1 << QColor::fromRgbF(1, 1, 1, 1);
     QTest::newRow("lowest code, low bits 000: black")
         << std::numeric_limits<int>::min() << QColor::fromRgbF(0, 0, 0, 1);
@@ -126,7 +132,7 @@ void tst_Peg::setCValue()
 void tst_Peg::ownColorKeepsCode()
 {
     Peg peg(QPointF(0, 0), nullptr);
-    for (int code = 0; code <= 7; ++code) {
+    for (int code = 0; code <= 8; ++code) {
         peg.setCValue(code);
         peg.setColor(peg.color());
         QCOMPARE(peg.cvalue(), code);

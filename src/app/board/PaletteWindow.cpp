@@ -13,27 +13,29 @@ constexpr int kPegSize = Peg::kSize;
 
 } // namespace
 
-PaletteWindow::PaletteWindow(QWidget *board)
+PaletteWindow::PaletteWindow(QWidget *board, int colors)
     : FixedWindow(board, WindowFunctions::Closing::ByProgramOnly)
 {
-    setupWidgets();
-    //: Title of the small window holding the six colours; the help names it
+    setupWidgets(colors);
+    //: Title of the small window holding the colours; the help names it
     //: ("the Palette window").
     setWindowTitle(GameText::tr("Palette"));
     //: Read by screen readers: the name of the palette window.
     setAccessibleName(GameText::tr("Hueriddle palette"));
 }
 
-void PaletteWindow::setupWidgets()
+void PaletteWindow::setupWidgets(int colors)
 {
-    constexpr int width = rules::kPaletteColumns * kPegSize;
-    constexpr int height = rules::kPaletteRows * kPegSize;
+    const int width = rules::paletteColumns(colors) * kPegSize;
+    const int height = rules::kPaletteRows * kPegSize;
     auto *paletteView = new QWidget(this);
     paletteView->setFixedSize(width, height);
-    //: Read by screen readers: the six colour pegs of the palette.
+    //: Read by screen readers: the colour pegs of the palette.
     paletteView->setAccessibleName(GameText::tr("Colors"));
-    for (const rules::PlayableColor &color : rules::kPlayableColors) {
-        const QPointF corner(kPegSize * color.paletteColumn, kPegSize * color.paletteRow);
+    for (std::int32_t code = rules::kFirstCode; code < rules::kFirstCode + colors; ++code) {
+        const rules::PlayableColor &color = rules::playableColor(code);
+        const rules::PalettePlace place = rules::palettePlace(color, colors);
+        const QPointF corner(kPegSize * place.column, kPegSize * place.row);
         auto *peg = new SourcePeg(corner, paletteView);
         //: Read by screen readers before a palette colour's name ("Palette:
         //: red"). The same word as the window's title, but it may need another

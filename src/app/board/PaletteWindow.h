@@ -1,16 +1,20 @@
 #pragma once
 
 #include "app/board/FixedWindow.h"
+#include "rules/BoardSize.h"
 
-// The palette window: the six colours to drag onto the board, three
-// columns of two, at a fixed size. It is the board's utility window.
+// The palette window: the colours of the game to drag onto the board, in two
+// rows at a fixed size (rules::palettePlace): read like text, upper row first,
+// they come in the order of the keys that place them.
 class PaletteWindow : public FixedWindow
 {
     Q_OBJECT
 
 public:
-    explicit PaletteWindow(QWidget *board);
+    // `colors` is the game's number of colours, rules::kMinColors to
+    // rules::kMaxColors: the palette holds the codes 1 to `colors`.
+    explicit PaletteWindow(QWidget *board, int colors = rules::kDefaultColors);
 
 private:
-    void setupWidgets();
+    void setupWidgets(int colors);
 };

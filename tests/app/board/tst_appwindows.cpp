@@ -1,3 +1,4 @@
+#include "app/board/PaletteWindow.h"
 #include "app/commands/MainMenu.h"
 #include "desktop/files/UserSettings.h"
 #include "dnd/DestinationPeg.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <QtEndian>
 #include <QtMath>
+#include <algorithm>
 #include <ctime>
 
 namespace
@@ -86,6 +88,8 @@ private slots:
     void paletteColours_data();
     void paletteColours();
     void paletteWindow();
+    void paletteOfEachColourCount_data();
+    void paletteOfEachColourCount();
     void paletteBelongsToTheBoard();
     void launch();
     void launchSeedsWithTheTime();
@@ -289,6 +293,64 @@ void TestAppWindows::paletteWindow()
     QCOMPARE(codes, (QSet<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(covered, QRegion(palette->rect()));
     QVERIFY(!controller.window);
+}
+
+void TestAppWindows::paletteOfEachColourCount_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<QSize>("size");
+    // The codes read like text: the upper row left to right, then the lower.
+    QTest::addColumn<QList<int>>("upperRow");
+    QTest::addColumn<QList<int>>("lowerRow");
+    QTest::newRow("4 colours, 2 x 2") << 4 << QSize(96, 96) << QList<int>{4, 2} << QList<int>{1, 3};
+    QTest::newRow("5 colours, 3 + 2")
+        << 5 << QSize(144, 96) << QList<int>{4, 2, 1} << QList<int>{5, 3};
+    QTest::newRow("6 colours, 3 x 2 as ever")
+        << 6 << QSize(144, 96) << QList<int>{4, 2, 6} << QList<int>{1, 5, 3};
+    QTest::newRow("7 colours, 4 + 3")
+        << 7 << QSize(192, 96) << QList<int>{4, 2, 6, 1} << QList<int>{5, 3, 7};
+    QTest::newRow("8 colours, 4 x 2")
+        << 8 << QSize(192, 96) << QList<int>{4, 2, 6, 1} << QList<int>{5, 3, 7, 8};
+}
+
+// The palette of a game of 4 to 8 colours holds the codes 1 to that count,
+// each once, in two rows from the upper left; read like text they come in the
+// order of the keys that place them, which their tool tips name.
+void TestAppWindows::paletteOfEachColourCount()
+{
+    QFETCH(int, colors);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, upperRow);
+    QFETCH(QList<int>, lowerRow);
+
+    QWidget board;
+    PaletteWindow palette(&board, colors);
+    QCOMPARE(palette.size(), size);
+    const QList<SourcePeg *> pegs = palette.findChildren<SourcePeg *>();
+    QCOMPARE(pegs.size(), qsizetype(colors));
+    QList<int> readUpper;
+    QList<int> readLower;
+    QList<int> keys;
+    for (const int y : {0, 48}) {
+        for (int x = 0; x < size.width(); x += 48) {
+            const SourcePeg *found = nullptr;
+            for (const SourcePeg *peg : pegs)
+                if (peg->mapTo(&palette, QPoint(0, 0)) == QPoint(x, y))
+                    found = peg;
+            if (!found)
+                continue;
+            (y == 0 ? readUpper : readLower).append(found->cvalue());
+            const QString tip = found->toolTip();
+            keys.append(tip.section(u':', 0, 0).section(u' ', 1).toInt());
+            QCOMPARE(tip, QStringLiteral("Key %1: %2")
+                              .arg(keys.last())
+                              .arg(Peg::describeColor(found->color())));
+        }
+    }
+    QCOMPARE(readUpper, upperRow);
+    QCOMPARE(readLower, lowerRow);
+    QVERIFY2(std::is_sorted(keys.begin(), keys.end()), qPrintable(QDebug::toString(keys)));
+    QCOMPARE(QSet<int>(keys.begin(), keys.end()).size(), qsizetype(colors));
 }
 
 void TestAppWindows::launch()

@@ -160,8 +160,12 @@ void TestHelpWindow::listsEveryKey_data()
                                     << "put magenta on the first empty peg";
     QTest::newRow("6 puts cyan") << "key of play 6"
                                  << "put cyan on the first empty peg";
+    QTest::newRow("7 puts white") << "key of play 7"
+                                  << "put white on the first empty peg";
+    QTest::newRow("8 puts brown") << "key of play 8"
+                                  << "put brown on the first empty peg";
     QTest::newRow("Backspace empties the rightmost filled peg")
-        << "key of play 7"
+        << "key of play 9"
         << "empty the rightmost filled peg of the active row";
 }
 

@@ -1,3 +1,4 @@
+#include "app/commands/CommandTable.h"
 #include "app/commands/HelpWindow.h"
 #include "app/commands/KeyboardPlay.h"
 #include "dnd/DestinationPeg.h"
@@ -96,6 +97,10 @@ private slots:
     void onlyTheGameWindowsTakeTheKeys();
     void keysReadThePaletteLikeText_data();
     void keysReadThePaletteLikeText();
+    void everyColourHasItsDigit_data();
+    void everyColourHasItsDigit();
+    void keysOfColoursTheGameHasNot_data();
+    void keysOfColoursTheGameHasNot();
     void enterCommitsTheFullRow_data();
     void enterCommitsTheFullRow();
     void enterHeldDownCommitsOnce_data();
@@ -376,6 +381,76 @@ void TestKeyboardPlay::keysReadThePaletteLikeText()
     QVERIFY(target);
     press(target, QString::number(digit) + QStringLiteral("k") + QString::number(digit));
     QCOMPARE(rowCodes(controller, kTopRow), Codes({peg->cvalue(), peg->cvalue(), 0, 0}));
+}
+
+void TestKeyboardPlay::everyColourHasItsDigit_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("digit");
+    QTest::newRow("red, 1") << 4 << 1;
+    QTest::newRow("green, 2") << 2 << 2;
+    QTest::newRow("yellow, 3") << 6 << 3;
+    QTest::newRow("blue, 4") << 1 << 4;
+    QTest::newRow("magenta, 5") << 5 << 5;
+    QTest::newRow("cyan, 6") << 3 << 6;
+    QTest::newRow("white, 7") << 7 << 7;
+    QTest::newRow("brown, 8") << 8 << 8;
+}
+
+// The command table places each of the eight colours with one digit, on the
+// digit row and on the keypad, and the help's key table names it.
+void TestKeyboardPlay::everyColourHasItsDigit()
+{
+    QFETCH(int, code);
+    QFETCH(int, digit);
+    const auto key = Qt::Key(Qt::Key_0 + digit);
+    QList<const CommandTable::Command *> placing;
+    for (const CommandTable::Command &command : CommandTable::commands())
+        if (command.action == CommandTable::Action::PlaceColor && command.colorCode == code)
+            placing.append(&command);
+    QCOMPARE(placing.size(), 1);
+    QCOMPARE(placing.front()->keys,
+             (QList<QKeySequence>{QKeySequence(key),
+                                  QKeySequence(QKeyCombination(Qt::KeypadModifier, key))}));
+    QCOMPARE(CommandTable::keyPlacing(code), QString::number(digit));
+    QCOMPARE(CommandTable::helpLine(*placing.front()),
+             QStringLiteral("Put %1 on the first empty peg of the active row")
+                 .arg(Peg::describeColor(ColorCodes::colorOfCode(code))));
+}
+
+void TestKeyboardPlay::keysOfColoursTheGameHasNot_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Codes>("after");
+    QTest::newRow("6 colours: 7 and 8 do nothing") << 6 << "7878" << Codes{0, 0, 0, 0};
+    QTest::newRow("6 colours: nor on the keypad") << 6 << "k7k8" << Codes{0, 0, 0, 0};
+    QTest::newRow("6 colours: 7 and 8 between others") << 6 << "17k82" << Codes{4, 2, 0, 0};
+    QTest::newRow("7 colours: 7 white, 8 nothing") << 7 << "87k7" << Codes{7, 7, 0, 0};
+    QTest::newRow("8 colours: 7 white, 8 brown") << 8 << "78k8k7" << Codes{7, 8, 8, 7};
+    QTest::newRow("4 colours: 3 yellow and 5 magenta do nothing")
+        << 4 << "3516" << Codes{4, 3, 0, 0};
+}
+
+// The digit of a colour the game does not have changes nothing; the game's
+// own colours are placed as ever.
+void TestKeyboardPlay::keysOfColoursTheGameHasNot()
+{
+    QFETCH(int, colors);
+    QFETCH(QString, keys);
+    QFETCH(Codes, after);
+
+    RecordingAppController &controller = *m_controller;
+    QCOMPARE(controller.boardSize.colors, 6);
+    controller.boardSize.colors = colors;
+    QWidget *target = activate(true);
+    QVERIFY(target);
+    press(target, keys);
+    QCOMPARE(rowCodes(controller, kTopRow), after);
+    for (const int code : {0, 9, -1, 1000})
+        QVERIFY(!controller.placeColor(code));
+    QCOMPARE(rowCodes(controller, kTopRow), after);
+    QVERIFY(controller.alerts.empty());
 }
 
 void TestKeyboardPlay::enterCommitsTheFullRow_data()
