@@ -190,12 +190,12 @@ void TestHistoryStatistics::readingSkipsWhatIsNoGame_data()
         << history({first, second}) << 2LL << 0LL << 0LL << second;
     QTest::newRow("damaged, foreign and later lines are counted, not played")
         << history({first}) + history({second}).replace("without", "wihtout") + "[General]\n" +
-               "hueriddle 3 1765418400 a line of a later version\n" + history({third})
+               "hueriddle 4 1765418400 a line of a later version\n" + history({third})
         << 2LL << 2LL << 1LL << third;
     QTest::newRow("a torn last line is neither a game nor unreadable")
         << history({first, second}) + history({third}).left(30) << 2LL << 0LL << 0LL << second;
     QTest::newRow("a later version's line last")
-        << history({first}) + "hueriddle 3 whatever it writes\n"
+        << history({first}) + "hueriddle 4 whatever it writes\n"
         << 1LL << 0LL << 1LL << first;
     QTest::newRow("empty lines are nothing") << QByteArray("\n\n") + history({first}) + "\n"
                                              << 1LL << 0LL << 0LL << first;
