@@ -3,10 +3,12 @@
 // write, a full disk or another program may have left.
 //
 // Whatever the input, reading must not crash; every game it gives must be one
-// the program can have played, written back to the very line it came from,
-// and the lines it gives, skips or leaves for a later version must add up to
-// the lines of the input. A fuzzer rarely forges a checksum, so each line is
-// also read sealed with its right checksum, to reach the reading of the fields.
+// the program can have played, written back to the very line it came from (a
+// version 1 line, which kept no game id, is written as version 2 with id 0),
+// and the lines it gives, skips, leaves for a later version or finds a game
+// written again in must add up to the lines of the input. A fuzzer rarely
+// forges a checksum, so each line is also read sealed with its right checksum,
+// to reach the reading of the fields.
 
 #include "records/HistoryLine.h"
 
@@ -35,10 +37,31 @@ std::string sealed(std::string_view line)
     return text;
 }
 
+// The version 1 line of a game that the writer wrote as `written`, or nothing
+// when version 1 cannot have written it: version 1 kept no game id and knew
+// the default board alone, whose games are written as version 2.
+std::string versionOneLine(const records::HistoryEntry &entry, std::string_view written)
+{
+    constexpr std::string_view kVersionTwo = "hueriddle 2 ";
+    constexpr std::string_view kNoId = " 0000000000000000";
+    constexpr std::size_t kChecksum = 10; // " #" and eight digits
+    if (entry.game.id != 0 || !written.starts_with(kVersionTwo))
+        return {};
+    std::string body(written.substr(0, written.size() - kChecksum));
+    body.replace(0, kVersionTwo.size(), "hueriddle 1 ");
+    const std::size_t id = body.find(kNoId);
+    if (id == std::string::npos)
+        std::abort();
+    body.erase(id, kNoId.size());
+    return sealed(body);
+}
+
 void checkGame(const records::HistoryEntry &entry, std::string_view line)
 {
-    if (entry.game.rows.empty() || !records::consistencyFault(entry.game).empty() ||
-        records::formatHistoryLine(entry) != line)
+    if (entry.game.rows.empty() || !records::consistencyFault(entry.game).empty())
+        std::abort();
+    const std::string written = records::formatHistoryLine(entry);
+    if (written != line && versionOneLine(entry, written) != line)
         std::abort();
 }
 
@@ -69,16 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         records::scanHistory(bytes, [&](const records::HistoryEntry &entry) {
             ++games;
             const std::string line = records::formatHistoryLine(entry);
-            checkGame(entry, line);
-            if (bytes.find(line + '\n') == std::string_view::npos)
+            const std::string oldLine = versionOneLine(entry, line);
+            if (bytes.find(line + '\n') == std::string_view::npos &&
+                (oldLine.empty() || bytes.find(oldLine + '\n') == std::string_view::npos))
                 std::abort();
+            checkGame(entry, line);
             records::HistoryEntry again;
             if (records::parseHistoryLine(line, again) != records::HistoryLineKind::Game ||
                 !(again == entry))
                 std::abort();
         });
     if (scan.games != games || scan.tornEnd != torn ||
-        scan.games + scan.unreadable + scan.laterVersion + emptyLines != lines)
+        scan.games + scan.repeated + scan.unreadable + scan.laterVersion + emptyLines != lines)
         std::abort();
     return 0;
 }
