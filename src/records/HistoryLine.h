@@ -13,8 +13,8 @@ namespace records
 // The history of finished games is a text file of one line per game, each
 // line whole in itself, so that the file only ever grows by appending:
 //
-//   hueriddle 3 <ended at> <game> <size> with|without won|lost|abandoned <secret> <row>...
-//   #<checksum>
+//   hueriddle 3 <ended at> <game> <size> with|without won|lost|abandoned <secret>
+//     <row>... #<checksum>            (one line, its fields parted by single blanks)
 //
 // <ended at> is decimal seconds since the epoch, <game> the game's id
 // (PlayedGame::id) as sixteen lower-case hex digits, so that a game written

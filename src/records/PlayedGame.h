@@ -62,9 +62,8 @@ private:
 };
 
 // A game as it stands or as it ended: the board size, the variant, the
-// secret, the rows
-// committed from the top row down, the codes placed on the open row and
-// whether the game is over. The open row is the one below the last committed
+// secret, the rows committed from the top row down, the codes placed on the
+// open row and whether the game is over. The open row is the one below the last committed
 // row. This is all the board shows of a game and all that is needed to put
 // it back on the board; the history keeps all of it but the placed pegs.
 // `id` names one game among all the player's games, so that the saved game

@@ -24,7 +24,7 @@ struct SavedGameReading {
 // a line feed, in this order and nothing else:
 //   Hueriddle saved game
 //   version 4
-//   size P N R
+//   size K N R
 //   game G
 //   variant with-replacement | variant without-replacement
 //   secret C C C C
@@ -33,7 +33,7 @@ struct SavedGameReading {
 //   placed P P P P
 //   state playing | state over
 //   end
-// P, N and R are the board's pegs, colours and rows (rules::BoardSize); the
+// K, N and R are the board's pegs, colours and rows (rules::BoardSize); the
 // secret, each row and the placed line hold one code for each peg. G is the
 // game's id (PlayedGame::id), sixteen lower-case hex digits. Each later
 // version adds its lines after the version line, so that a reader of it finds
