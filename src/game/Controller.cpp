@@ -233,7 +233,9 @@ records::PlayedGame Controller::snapshot() const
 
 bool Controller::restore(const records::PlayedGame &game)
 {
-    if (game.over || !records::consistencyFault(game).empty())
+    // The board has the default size's pegs and rows.
+    if (game.over || game.size != rules::kDefaultBoardSize ||
+        !records::consistencyFault(game).empty())
         return false;
     clearBoard();
 

@@ -90,8 +90,9 @@ public:
     records::PlayedGame snapshot() const;
     // Puts a game in progress back on the board exactly as snapshot() took
     // it: the rows, scores, active row, placed pegs, title and menu state, so
-    // that Move goes on as it would have. A game that is over or not
-    // consistent (records::consistencyFault) is refused: false, nothing changed.
+    // that Move goes on as it would have. A game that is over, not of the
+    // default board size or not consistent (records::consistencyFault) is
+    // refused: false, nothing changed.
     bool restore(const records::PlayedGame &game);
 
     // Fields. The views live in the windows' view trees; these only refer to them.

@@ -13,6 +13,9 @@ constexpr std::size_t kGameIdDigits = 16;
 // Seconds of twelve digits reach past the year 30000.
 constexpr std::size_t kMaxTimeDigits = 12;
 constexpr std::size_t kMaxVersionDigits = 9;
+constexpr char kSizeSeparator = 'x';
+// Each of pegs, colours and rows is at most two digits.
+constexpr std::size_t kMaxSizeDigits = 2;
 
 std::uint32_t fnv1a(std::string_view bytes)
 {
@@ -66,42 +69,66 @@ bool readNumber(std::string_view text, std::size_t maxDigits, std::int64_t &valu
     return true;
 }
 
+// A digit of a code of the largest board; the game's consistency checks it
+// against its own board.
 bool readCode(char digit, std::int32_t &code)
 {
-    if (digit < '0' + rules::kFirstCode || digit > '0' + rules::kLastCode)
+    if (digit < '0' + rules::kFirstCode || digit > '0' + rules::kMaxCode)
         return false;
     code = digit - '0';
     return true;
 }
 
-bool readCombination(std::string_view text, rules::Combination &combination)
+bool readCombination(std::string_view text, const rules::BoardSize &size,
+                     rules::Combination &combination)
 {
-    if (text.size() != rules::kPositions)
+    const std::size_t pegs = static_cast<std::size_t>(size.pegs);
+    if (text.size() != pegs)
         return false;
-    for (int position = 0; position < rules::kPositions; ++position)
-        if (!readCode(text[static_cast<std::size_t>(position)], combination[position]))
+    combination = rules::Combination::blank(size.pegs);
+    for (std::size_t position = 0; position < pegs; ++position)
+        if (!readCode(text[position], combination[position]))
             return false;
     return true;
 }
 
-bool readCount(char digit, std::int32_t &count)
+bool readCount(char digit, const rules::BoardSize &size, std::int32_t &count)
 {
-    if (digit < '0' || digit > '0' + rules::kPositions)
+    if (digit < '0' || digit > '0' + size.pegs)
         return false;
     count = digit - '0';
     return true;
 }
 
-// "1122:11" or "1122:11m".
-bool readRow(std::string_view text, PlayedRow &row)
+// "1122:11" or "1122:11m" on a board of four pegs.
+bool readRow(std::string_view text, const rules::BoardSize &size, PlayedRow &row)
 {
-    if (text.size() != 7 && text.size() != 8)
+    const std::size_t pegs = static_cast<std::size_t>(size.pegs);
+    if (text.size() != pegs + 3 && text.size() != pegs + 4)
         return false;
-    if (!readCombination(text.substr(0, 4), row.guess) || text[4] != ':' ||
-        !readCount(text[5], row.score.black) || !readCount(text[6], row.score.white))
+    if (!readCombination(text.substr(0, pegs), size, row.guess) || text[pegs] != ':' ||
+        !readCount(text[pegs + 1], size, row.score.black) ||
+        !readCount(text[pegs + 2], size, row.score.white))
         return false;
-    row.byMove = text.size() == 8;
-    return !row.byMove || text[7] == 'm';
+    row.byMove = text.size() == pegs + 4;
+    return !row.byMove || text[pegs + 3] == 'm';
+}
+
+// "4x6x8": a size within the limits.
+bool readSize(std::string_view text, rules::BoardSize &size)
+{
+    std::int64_t parts[3] = {};
+    for (std::size_t part = 0; part < 3; ++part) {
+        const std::size_t separator = text.find(kSizeSeparator);
+        const bool last = part == 2;
+        if ((separator == std::string_view::npos) != last)
+            return false;
+        if (!readNumber(text.substr(0, separator), kMaxSizeDigits, parts[part]))
+            return false;
+        text.remove_prefix(last ? text.size() : separator + 1);
+    }
+    size = {static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2])};
+    return size.isValid();
 }
 
 void appendHex(std::string &out, std::uint64_t value, std::size_t digits)
@@ -135,13 +162,22 @@ std::string formatHistoryLine(const HistoryEntry &entry)
 {
     const PlayedGame &game = entry.game;
     std::string line;
-    line.reserve(64 + 9 * rules::kRows);
+    const bool defaultBoard = game.size == rules::kDefaultBoardSize;
+    line.reserve(64 + (rules::kMaxPegs + 5) * rules::kMaxRows);
     line += kMagic;
-    line += std::to_string(kHistoryVersion);
+    line += std::to_string(defaultBoard ? kDefaultBoardHistoryVersion : kHistoryVersion);
     line += ' ';
     line += std::to_string(entry.endedAt);
     line += ' ';
     appendHex(line, game.id, kGameIdDigits);
+    if (!defaultBoard) {
+        line += ' ';
+        line += std::to_string(game.size.pegs);
+        line += kSizeSeparator;
+        line += std::to_string(game.size.colors);
+        line += kSizeSeparator;
+        line += std::to_string(game.size.rows);
+    }
     line += game.unique ? " without " : " with ";
     line += resultName(game.result());
     line += ' ';
@@ -194,6 +230,9 @@ HistoryLineKind parseHistoryLine(std::string_view line, HistoryEntry &entry)
     PlayedGame &game = read.game;
     if (version >= 2 && !readHex(nextField(rest), kGameIdDigits, game.id))
         return HistoryLineKind::Unreadable;
+    if (version >= 3 &&
+        (!readSize(nextField(rest), game.size) || game.size == rules::kDefaultBoardSize))
+        return HistoryLineKind::Unreadable;
     const std::string_view variant = nextField(rest);
     if (variant != "with" && variant != "without")
         return HistoryLineKind::Unreadable;
@@ -207,11 +246,12 @@ HistoryLineKind parseHistoryLine(std::string_view line, HistoryEntry &entry)
     else if (resultWord != resultName(GameResult::Abandoned))
         return HistoryLineKind::Unreadable;
     game.over = result != GameResult::Abandoned;
-    if (!readCombination(nextField(rest), game.secret))
+    if (!readCombination(nextField(rest), game.size, game.secret))
         return HistoryLineKind::Unreadable;
+    game.placed = rules::Combination::blank(game.size.pegs);
     while (!rest.empty()) {
         PlayedRow row;
-        if (game.rows.full() || !readRow(nextField(rest), row))
+        if (game.rows.full() || !readRow(nextField(rest), game.size, row))
             return HistoryLineKind::Unreadable;
         game.rows.push_back(row);
     }

@@ -13,17 +13,26 @@ namespace records
 // The history of finished games is a text file of one line per game, each
 // line whole in itself, so that the file only ever grows by appending:
 //
-//   hueriddle 2 <ended at> <game> with|without won|lost|abandoned <secret> <row>... #<checksum>
+//   hueriddle 3 <ended at> <game> <size> with|without won|lost|abandoned <secret>
+//     <row>... #<checksum>            (one line, its fields parted by single blanks)
 //
 // <ended at> is decimal seconds since the epoch, <game> the game's id
 // (PlayedGame::id) as sixteen lower-case hex digits, so that a game written
-// twice is known as one (version 1 lines have none and read as id 0), <secret> four digits 1 to
-// 6, each <row> its guess's four digits, a colon, its black and white
-// counts, and "m" when "Move" played it ("1122:11m"). <checksum> is the
-// FNV-1a hash of everything before " #", as eight lower-case hex digits.
+// twice is known as one (version 1 lines have none and read as id 0).
+// <size> is the board's pegs, colours and rows in decimal, parted by "x"
+// ("5x8x10"). <secret> is one digit 1 to the board's colours for each peg,
+// each <row> its guess's digits, a colon, its black and white counts, and "m"
+// when "Move" played it ("1122:11m"). <checksum> is the FNV-1a hash of
+// everything before " #", as eight lower-case hex digits.
+// A game of the default board is written as a version 2 line, the same
+// without <size>, which every earlier version reads; version 1 and 2 lines
+// are of the default board, and a version 3 line is of another board only,
+// so that a game has one line.
 // A line of a later version starts "hueriddle <version>" too; what follows is
 // that version's business. A later version adds its fields after <game>.
-inline constexpr int kHistoryVersion = 2;
+inline constexpr int kHistoryVersion = 3;
+// The version of the lines of default-board games.
+inline constexpr int kDefaultBoardHistoryVersion = 2;
 
 // `entry` as one line of the history, without the line feed. The result is
 // the game's: won or lost when over, abandoned when not.

@@ -3,6 +3,7 @@
 #include "records/HistoryLine.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace records
 {
@@ -45,12 +46,54 @@ void VariantStatistics::add(const PlayedGame &game)
     currentStreak = 0;
 }
 
+namespace
+{
+
+// The order of the sizes after the default board's.
+bool shownBefore(const rules::BoardSize &a, const rules::BoardSize &b)
+{
+    return std::tie(a.pegs, a.colors, a.rows) < std::tie(b.pegs, b.colors, b.rows);
+}
+
+} // namespace
+
+const VariantStatistics &HistoryStatistics::variant(bool unique, const rules::BoardSize &size) const
+{
+    static const VariantStatistics kNone;
+    for (const SizeStatistics &numbers : m_sizes)
+        if (numbers.size == size)
+            return numbers.variants[unique ? 1 : 0];
+    return kNone;
+}
+
+std::vector<rules::BoardSize> HistoryStatistics::sizes() const
+{
+    std::vector<rules::BoardSize> sizes;
+    sizes.reserve(m_sizes.size());
+    for (const SizeStatistics &numbers : m_sizes)
+        sizes.push_back(numbers.size);
+    return sizes;
+}
+
+VariantStatistics &HistoryStatistics::numbers(const PlayedGame &game)
+{
+    const std::size_t variant = game.unique ? 1 : 0;
+    if (game.size == rules::kDefaultBoardSize)
+        return m_sizes.front().variants[variant];
+    const auto at = std::find_if(m_sizes.begin() + 1, m_sizes.end(), [&](const SizeStatistics &s) {
+        return !shownBefore(s.size, game.size);
+    });
+    if (at != m_sizes.end() && at->size == game.size)
+        return at->variants[variant];
+    return m_sizes.insert(at, SizeStatistics{game.size, {}})->variants[variant];
+}
+
 HistoryStatistics HistoryStatistics::fromHistory(std::string_view bytes)
 {
     HistoryStatistics statistics;
     HistoryEntry last;
     const HistoryScan scan = scanHistory(bytes, [&](const HistoryEntry &entry) {
-        statistics.m_variants[entry.game.unique ? 1 : 0].add(entry.game);
+        statistics.numbers(entry.game).add(entry.game);
         if (entry.game.id != 0)
             statistics.m_ids.insert(entry.game.id);
         last = entry;
@@ -66,7 +109,7 @@ void HistoryStatistics::add(const HistoryEntry &entry)
 {
     if (entry.game.id != 0 && !m_ids.insert(entry.game.id).second)
         return;
-    m_variants[entry.game.unique ? 1 : 0].add(entry.game);
+    numbers(entry.game).add(entry.game);
     m_lastGame = entry;
 }
 

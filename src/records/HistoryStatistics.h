@@ -7,22 +7,25 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace records
 {
 
-// The numbers of one variant, from its games in the order they were played.
+// The numbers of one variant on one board size, from its games in the order
+// they were played.
 struct VariantStatistics {
     std::int64_t won = 0;
     std::int64_t lost = 0;
     std::int64_t abandoned = 0;
     // Wins in a row up to the last game, and the longest such run. A loss or
-    // an abandoned game of this variant ends a run; games of the other
-    // variant do not.
+    // an abandoned game of this variant and size ends a run; games of the
+    // other variant or of another size do not.
     std::int64_t currentStreak = 0;
     std::int64_t bestStreak = 0;
-    // winsByRows[n - 1]: the games won on the n-th row played.
-    std::array<std::int64_t, rules::kRows> winsByRows{};
+    // winsByRows[n - 1]: the games won on the n-th row played, for n up to
+    // the size's rows (room for the largest board's).
+    std::array<std::int64_t, rules::kMaxRows> winsByRows{};
     // Wins in which "Move" played no row.
     std::int64_t winsWithoutMove = 0;
 
@@ -37,8 +40,14 @@ struct VariantStatistics {
     friend bool operator==(const VariantStatistics &, const VariantStatistics &) = default;
 };
 
-// Everything the statistics window shows of a history: each variant's
-// numbers, the last game, and what the reading skipped.
+// The numbers of the games played on one board size, each variant's.
+struct SizeStatistics {
+    rules::BoardSize size{};
+    std::array<VariantStatistics, 2> variants{};
+};
+
+// Everything the statistics window shows of a history: each board size's and
+// variant's numbers, the last game, and what the reading skipped.
 class HistoryStatistics
 {
 public:
@@ -49,7 +58,14 @@ public:
     // (not 0) was counted already.
     void add(const HistoryEntry &entry);
 
-    const VariantStatistics &variant(bool unique) const { return m_variants[unique ? 1 : 0]; }
+    // The numbers of a variant on a board size; none for a size of which no
+    // game was counted.
+    const VariantStatistics &variant(bool unique,
+                                     const rules::BoardSize &size = rules::kDefaultBoardSize) const;
+    // The board sizes to show: the default board's first, games or not, as
+    // the window opens on it, then every other size of which a game was
+    // counted, by pegs, then colours, then rows.
+    std::vector<rules::BoardSize> sizes() const;
     const std::optional<HistoryEntry> &lastGame() const { return m_lastGame; }
     // Lines left out: damaged or foreign ones, and those of a later version
     // of the program (kept in the file for it).
@@ -59,7 +75,10 @@ public:
     bool counted(std::uint64_t id) const { return id != 0 && m_ids.contains(id); }
 
 private:
-    std::array<VariantStatistics, 2> m_variants{};
+    VariantStatistics &numbers(const PlayedGame &game);
+
+    // In the order of sizes().
+    std::vector<SizeStatistics> m_sizes{SizeStatistics{}};
     std::optional<HistoryEntry> m_lastGame;
     std::int64_t m_unreadable = 0;
     std::int64_t m_laterVersion = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/BoardSize.h"
 #include "rules/Combination.h"
 #include "rules/ScoredRow.h"
 
@@ -25,9 +26,10 @@ struct PlayedRow {
     friend constexpr bool operator==(const PlayedRow &, const PlayedRow &) = default;
 };
 
-// The committed rows of a game in the order they were played, at most eight,
-// kept in place: a history of many games is read one game after another
-// without an allocation for each. Two lists are equal when their rows are.
+// The committed rows of a game in the order they were played, as many as the
+// largest board has (a game's own size may allow fewer), kept in place: a
+// history of many games is read one game after another without an allocation
+// for each. Two lists are equal when their rows are.
 class PlayedRows
 {
 public:
@@ -55,13 +57,13 @@ public:
     }
 
 private:
-    std::array<PlayedRow, rules::kRows> m_rows{};
+    std::array<PlayedRow, rules::kMaxRows> m_rows{};
     std::uint8_t m_size = 0;
 };
 
-// A game as it stands or as it ended: the variant, the secret, the rows
-// committed from the top row down, the codes placed on the open row and
-// whether the game is over. The open row is the one below the last committed
+// A game as it stands or as it ended: the board size, the variant, the
+// secret, the rows committed from the top row down, the codes placed on the
+// open row and whether the game is over. The open row is the one below the last committed
 // row. This is all the board shows of a game and all that is needed to put
 // it back on the board; the history keeps all of it but the placed pegs.
 // `id` names one game among all the player's games, so that the saved game
@@ -70,6 +72,8 @@ private:
 // a name, as files of older versions keep it.
 struct PlayedGame {
     std::uint64_t id = 0;
+    // Files of older versions, which keep no size, are of the default board.
+    rules::BoardSize size{};
     bool unique = false;
     rules::Combination secret{};
     PlayedRows rows;
@@ -77,8 +81,8 @@ struct PlayedGame {
     rules::Combination placed{};
     bool over = false;
 
-    // Whether the last committed row scored four black.
-    bool won() const { return !rows.empty() && rows.back().score.black == rules::kPositions; }
+    // Whether the last committed row scored black on every peg.
+    bool won() const { return !rows.empty() && rows.back().score.black == size.pegs; }
     // Won or lost once the game is over; abandoned while it is not, which is
     // what a game left for a new one is.
     GameResult result() const
@@ -91,11 +95,18 @@ struct PlayedGame {
     friend bool operator==(const PlayedGame &, const PlayedGame &) = default;
 };
 
+// Why no game can be played on a board of `size`, in a few words, or empty
+// when one can: each of pegs, colours and rows within its limits.
+std::string boardSizeFault(const rules::BoardSize &size);
+
 // Why `game` could not have come from play, in a few words, or empty when it
-// could: every code in range and, without replacement, no repeated code in
-// the secret or a committed row; every score the secret's; no row after a
-// win; over exactly after a win or the eighth row; nothing placed once the
-// game is over.
+// could, all of it measured by the game's own size: a size within the limits,
+// and one with a colour for each peg when without replacement; the secret,
+// each committed row and the placed pegs as many codes as the board has pegs;
+// every code from 1 to the board's colours and, without replacement, no
+// repeated code in the secret or a committed row; every score the secret's;
+// no more rows than the board has and none after a win; over exactly after a
+// win or the board's last row; nothing placed once the game is over.
 std::string consistencyFault(const PlayedGame &game);
 
 } // namespace records

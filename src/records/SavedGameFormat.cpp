@@ -1,5 +1,6 @@
 #include "records/SavedGameFormat.h"
 
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -14,6 +15,15 @@ constexpr std::string_view kWithReplacement = "with-replacement";
 constexpr std::string_view kWithoutReplacement = "without-replacement";
 constexpr std::string_view kPlayedByPlayer = "player";
 constexpr std::string_view kPlayedByMove = "move";
+
+// Counts as the reasons spell them, up to the largest board's rows.
+constexpr std::array<std::string_view, rules::kMaxRows + 1> kCountWords{
+    "no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+
+std::string countWord(int count)
+{
+    return std::string(kCountWords[static_cast<std::size_t>(count)]);
+}
 
 void appendCodes(std::string &out, const rules::Combination &codes)
 {
@@ -130,7 +140,10 @@ std::string writeSavedGame(const PlayedGame &game)
 {
     std::string out;
     out += kMagicLine;
-    out += "\nversion " + std::to_string(kSavedGameVersion) + "\ngame ";
+    out += "\nversion " + std::to_string(kSavedGameVersion);
+    out += "\nsize " + std::to_string(game.size.pegs) + ' ' + std::to_string(game.size.colors) +
+           ' ' + std::to_string(game.size.rows);
+    out += "\ngame ";
     out += hexId(game.id);
     out += "\nvariant ";
     out += game.unique ? kWithoutReplacement : kWithReplacement;
@@ -184,8 +197,21 @@ SavedGameReading readSavedGame(std::string_view bytes)
 
     PlayedGame game;
     std::size_t at = 2;
+    if (version >= 4) {
+        std::int32_t size[3];
+        if (!numbers(lines[at], "size", 3, size))
+            return damaged(at, "no board size");
+        game.size = {size[0], size[1], size[2]};
+        // The size says how many codes the lines below hold: it is checked
+        // before they are read.
+        if (std::string fault = boardSizeFault(game.size); !fault.empty())
+            return refuse("not a game that can be played: " + fault);
+        ++at;
+    }
+    const rules::BoardSize &boardSize = game.size;
+    const std::size_t pegs = static_cast<std::size_t>(boardSize.pegs);
     if (version >= 3) {
-        const auto words = fields(lines[at], "game");
+        const auto words = at < lines.size() ? fields(lines[at], "game") : std::nullopt;
         const auto id = words && words->size() == 1 ? readHexId((*words)[0]) : std::nullopt;
         if (!id)
             return damaged(at, "no game id");
@@ -198,12 +224,14 @@ SavedGameReading readSavedGame(std::string_view bytes)
         return damaged(at, "no variant");
     game.unique = (*variant)[0] == kWithoutReplacement;
     ++at;
-    if (at >= lines.size() || !numbers(lines[at], "secret", 4, game.secret.data()))
+    game.secret = rules::Combination::blank(boardSize.pegs);
+    if (at >= lines.size() || !numbers(lines[at], "secret", pegs, game.secret.data()))
         return damaged(at, "no secret");
     ++at;
+    const std::string rowFault = "a row is not " + countWord(boardSize.pegs) + " codes and a score";
     while (at < lines.size() && lines[at].substr(0, 4) == "row ") {
-        if (game.rows.full())
-            return damaged(at, "more than eight rows");
+        if (game.rows.size() == static_cast<std::size_t>(boardSize.rows))
+            return damaged(at, "more than " + countWord(boardSize.rows) + " rows");
         // From version 2 on, a row ends with who played it.
         std::string_view line = lines[at];
         bool byMove = false;
@@ -212,22 +240,24 @@ SavedGameReading readSavedGame(std::string_view bytes)
             const std::string_view who =
                 blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
             if (who != kPlayedByPlayer && who != kPlayedByMove)
-                return damaged(at, "a row is not four codes and a score, then player or move");
+                return damaged(at, rowFault + ", then player or move");
             byMove = who == kPlayedByMove;
             line = line.substr(0, blank);
         }
-        std::int32_t values[6];
-        if (!numbers(line, "row", 6, values))
-            return damaged(at, "a row is not four codes and a score");
+        std::int32_t values[rules::kMaxPegs + 2];
+        if (!numbers(line, "row", pegs + 2, values))
+            return damaged(at, rowFault);
         PlayedRow row;
-        for (int position = 0; position < rules::kPositions; ++position)
+        row.guess = rules::Combination::blank(boardSize.pegs);
+        for (std::size_t position = 0; position < pegs; ++position)
             row.guess[position] = values[position];
-        row.score = {values[4], values[5]};
+        row.score = {values[pegs], values[pegs + 1]};
         row.byMove = byMove;
         game.rows.push_back(row);
         ++at;
     }
-    if (at >= lines.size() || !numbers(lines[at], "placed", 4, game.placed.data()))
+    game.placed = rules::Combination::blank(boardSize.pegs);
+    if (at >= lines.size() || !numbers(lines[at], "placed", pegs, game.placed.data()))
         return damaged(at, "no placed pegs");
     ++at;
     if (at < lines.size() && lines[at] == "state playing")

@@ -3,11 +3,12 @@
 // write, a full disk or another program may have left.
 //
 // Whatever the input, reading must not crash; every game it gives must be one
-// the program can have played, written back to the very line it came from
-// (or, from an older version's line, to one that reads as the same game),
-// and the lines it gives, skips or leaves for a later version must add up to
-// the lines of the input. A fuzzer rarely forges a checksum, so each line is
-// also read sealed with its right checksum, to reach the reading of the fields.
+// the program can have played, written back to the very line it came from (a
+// version 1 line, which kept no game id, is written as version 2 with id 0),
+// and the lines it gives, skips, leaves for a later version or finds a game
+// written again in must add up to the lines of the input. A fuzzer rarely
+// forges a checksum, so each line is also read sealed with its right checksum,
+// to reach the reading of the fields.
 
 #include "records/HistoryLine.h"
 
@@ -36,23 +37,31 @@ std::string sealed(std::string_view line)
     return text;
 }
 
-bool ofThisVersion(std::string_view line)
+// The version 1 line of a game that the writer wrote as `written`, or nothing
+// when version 1 cannot have written it: version 1 kept no game id and knew
+// the default board alone, whose games are written as version 2.
+std::string versionOneLine(const records::HistoryEntry &entry, std::string_view written)
 {
-    return line.starts_with("hueriddle " + std::to_string(records::kHistoryVersion) + ' ');
+    constexpr std::string_view kVersionTwo = "hueriddle 2 ";
+    constexpr std::string_view kNoId = " 0000000000000000";
+    constexpr std::size_t kChecksum = 10; // " #" and eight digits
+    if (entry.game.id != 0 || !written.starts_with(kVersionTwo))
+        return {};
+    std::string body(written.substr(0, written.size() - kChecksum));
+    body.replace(0, kVersionTwo.size(), "hueriddle 1 ");
+    const std::size_t id = body.find(kNoId);
+    if (id == std::string::npos)
+        std::abort();
+    body.erase(id, kNoId.size());
+    return sealed(body);
 }
 
-// A line of this version is written back byte for byte; an older version's
-// is read into this version's form, which reads back as the same game.
 void checkGame(const records::HistoryEntry &entry, std::string_view line)
 {
     if (entry.game.rows.empty() || !records::consistencyFault(entry.game).empty())
         std::abort();
     const std::string written = records::formatHistoryLine(entry);
-    records::HistoryEntry again;
-    if (ofThisVersion(line)
-            ? written != line
-            : records::parseHistoryLine(written, again) != records::HistoryLineKind::Game ||
-                  !(again == entry))
+    if (written != line && versionOneLine(entry, written) != line)
         std::abort();
 }
 
@@ -63,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     std::int64_t lines = 0;
     std::int64_t emptyLines = 0;
-    std::int64_t olderGames = 0;
     std::size_t start = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         if (bytes[at] != '\n')
@@ -71,14 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ++lines;
         if (at == start)
             ++emptyLines;
-        const std::string_view raw = bytes.substr(start, at - start);
+        const std::string line = sealed(bytes.substr(start, at - start));
         records::HistoryEntry entry;
-        if (records::parseHistoryLine(raw, entry) == records::HistoryLineKind::Game) {
-            checkGame(entry, raw);
-            if (!ofThisVersion(raw))
-                ++olderGames;
-        }
-        const std::string line = sealed(raw);
         if (records::parseHistoryLine(line, entry) == records::HistoryLineKind::Game)
             checkGame(entry, line);
         start = at + 1;
@@ -90,9 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         records::scanHistory(bytes, [&](const records::HistoryEntry &entry) {
             ++games;
             const std::string line = records::formatHistoryLine(entry);
-            checkGame(entry, line);
-            if (olderGames == 0 && bytes.find(line + '\n') == std::string_view::npos)
+            const std::string oldLine = versionOneLine(entry, line);
+            if (bytes.find(line + '\n') == std::string_view::npos &&
+                (oldLine.empty() || bytes.find(oldLine + '\n') == std::string_view::npos))
                 std::abort();
+            checkGame(entry, line);
             records::HistoryEntry again;
             if (records::parseHistoryLine(line, again) != records::HistoryLineKind::Game ||
                 !(again == entry))

@@ -98,6 +98,13 @@ void TestGameSnapshot::refusesWhatIsNoGameInProgress_data()
     QTest::newRow("a won game") << notation::game("with won 1234: 1234:40");
     QTest::newRow("a score that is not the secret's") << notation::game("with 1234: 1111:01!");
     QTest::newRow("a repeated secret without replacement") << notation::game("without 1134:");
+    // The board has the default size alone.
+    QTest::newRow("nine rows of a board of ten")
+        << notation::game("size 4x6x10 with 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00 "
+                          "5555:00 5555:00 5555:00");
+    QTest::newRow("five pegs") << notation::game("size 5x8x10 with 12345: 11111:10");
+    QTest::newRow("eight colours, four pegs and eight rows")
+        << notation::game("size 4x8x8 with 1278: 1111:10");
 }
 
 // Nothing changes on the board.

@@ -36,6 +36,19 @@ void TestGameNotation::readsEveryPart()
     QCOMPARE(notation::game("with 1234: 1234:40").over, true);
     QCOMPARE(notation::game("with playing 1234: 1234:40").over, false);
     QCOMPARE(notation::game("with over 1234:").over, true);
+
+    const records::PlayedGame sized =
+        notation::game("size 5x8x7 with 81273: 12345:03 placed 00080");
+    QVERIFY(sized.size == (rules::BoardSize{5, 8, 7}));
+    QCOMPARE(sized.secret, (rules::Combination{8, 1, 2, 7, 3}));
+    QCOMPARE(sized.rows[0].guess, (rules::Combination{1, 2, 3, 4, 5}));
+    QCOMPARE(sized.placed, (rules::Combination{0, 0, 0, 8, 0}));
+    QCOMPARE(notation::game("size 3x4x6 with 123: 444:00 444:00 444:00 444:00 444:00 444:00").over,
+             true);
+    QCOMPARE(notation::game("size 4x6x10 with 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 "
+                            "5555:00 5555:00 5555:00")
+                 .over,
+             false);
 }
 
 void TestGameNotation::writesWhatItReads_data()
@@ -50,6 +63,11 @@ void TestGameNotation::writesWhatItReads_data()
     QTest::newRow("over too early") << "with over 1234: 1111:10";
     QTest::newRow("not over after a win") << "with playing 1234: 1234:40";
     QTest::newRow("codes out of range") << "with abandoned 1237: 7111:01 placed 0090";
+    QTest::newRow("the largest board, won on the third row")
+        << "size 6x8x10 with won 123456: 777777:00 888888:00 123456:60";
+    QTest::newRow("the smallest board, pegs placed")
+        << "size 3x4x6 without abandoned 123: 321:12 placed 040";
+    QTest::newRow("a size outside the limits") << "size 4x9x8 with abandoned 1239:";
 }
 
 void TestGameNotation::writesWhatItReads()

@@ -76,6 +76,13 @@ void TestHistoryLine::knownLines_data()
         << QByteArray("hueriddle 2 1765418400 0123456789abcdef with won 4512 1122:11m 4512:40 "
                       "#d54e1c02")
         << game << true;
+    HistoryEntry fivePegs =
+        notation::entry("size 5x8x10 without won 81273: 12345:03 81274:40m 81273:50");
+    fivePegs.game.id = 0x10e1;
+    QTest::newRow("version 3, five pegs of eight colours and ten rows")
+        << QByteArray("hueriddle 3 1765418400 00000000000010e1 5x8x10 without won 81273 12345:03 "
+                      "81274:40m 81273:50 #7197a915")
+        << fivePegs << true;
 }
 
 void TestHistoryLine::knownLines()
@@ -131,6 +138,22 @@ void TestHistoryLine::roundTrip_data()
     QTest::newRow("abandoned after two rows, without replacement")
         << notation::entry("without abandoned 6543: 4321:02 1234:02");
     QTest::newRow("at the epoch") << notation::entry("at 0 without won 1234: 1234:40");
+    QTest::newRow("smallest board, lost after six rows")
+        << notation::entry("size 3x4x6 with lost 123: 444:00 444:00 444:00 444:00 444:00 444:00m");
+    QTest::newRow("smallest board without replacement, won")
+        << notation::entry("size 3x4x6 without won 412: 123:02m 412:30");
+    QTest::newRow("largest board, won on the tenth row")
+        << notation::entry("size 6x8x10 with won 876543: 123456:04 123456:04 123456:04 123456:04 "
+                           "123456:04 123456:04 123456:04 123456:04 123456:04m 876543:60");
+    QTest::newRow("largest board without replacement, lost after ten rows")
+        << notation::entry("size 6x8x10 without lost 876543: 123456:04 123456:04 123456:04 "
+                           "123456:04 123456:04 123456:04 123456:04 123456:04 123456:04 "
+                           "123456:04m");
+    QTest::newRow("five pegs of eight colours without replacement, abandoned")
+        << notation::entry("size 5x8x7 without abandoned 81273: 12345:03 81274:40m");
+    QTest::newRow("the default colours and pegs on ten rows")
+        << notation::entry("size 4x6x10 with lost 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 "
+                           "5555:00 5555:00 5555:00 5555:00 5555:00");
 }
 
 void TestHistoryLine::roundTrip()
@@ -169,7 +192,7 @@ void TestHistoryLine::linesThatAreNotGames_data()
     QTest::newRow("two blanks before the checksum, sealed again")
         << bytes(sealed(good.substr(0, good.size() - 10) + " ")) << HistoryLineKind::Unreadable;
     QTest::newRow("a later version")
-        << QByteArray("hueriddle 3 anything at all") << HistoryLineKind::LaterVersion;
+        << QByteArray("hueriddle 4 anything at all") << HistoryLineKind::LaterVersion;
     QTest::newRow("a much later version")
         << QByteArray("hueriddle 999999999") << HistoryLineKind::LaterVersion;
     QTest::newRow("version 0") << QByteArray("hueriddle 0 1 with won 1234 1234:40 #00000000")
@@ -202,6 +225,56 @@ void TestHistoryLine::linesThatAreNotGames_data()
         << HistoryLineKind::Unreadable;
     QTest::newRow("named abandoned with four black")
         << bytes(sealed(start + "abandoned 1234 1234:40")) << HistoryLineKind::Unreadable;
+
+    // The board size a version 3 line names, and the default one of the others.
+    const std::string v3 = "hueriddle 3 1765418400 00000000000010e1 ";
+    QTest::newRow("version 3, sealed by hand")
+        << bytes(sealed(v3 + "5x8x10 without won 81273 12345:03 81274:40m 81273:50"))
+        << HistoryLineKind::Game;
+    QTest::newRow("version 3 naming the default board, written as version 2")
+        << bytes(sealed(v3 + "4x6x8 with won 1234 1234:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("version 3 without a size")
+        << bytes(sealed(v3 + "with won 1234 1234:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a size of two numbers")
+        << bytes(sealed(v3 + "4x8 with won 1234 1234:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a size of four numbers")
+        << bytes(sealed(v3 + "4x8x8x8 with won 1234 1234:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a size with a leading zero")
+        << bytes(sealed(v3 + "4x8x08 with won 1234 1234:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("seven pegs") << bytes(sealed(v3 + "7x8x10 with won 1234567 1234567:70"))
+                                << HistoryLineKind::Unreadable;
+    QTest::newRow("nine colours") << bytes(sealed(v3 + "4x9x8 with won 1234 1234:40"))
+                                  << HistoryLineKind::Unreadable;
+    QTest::newRow("five rows") << bytes(sealed(v3 + "4x8x5 with won 1234 1234:40"))
+                               << HistoryLineKind::Unreadable;
+    QTest::newRow("a code above the board's colours")
+        << bytes(sealed(v3 + "3x4x6 with won 125 125:30")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a code 7 on the default board")
+        << bytes(sealed(start + "won 1237 1237:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a code 9") << bytes(sealed(v3 + "4x8x8 with won 1239 1239:40"))
+                              << HistoryLineKind::Unreadable;
+    QTest::newRow("a row longer than the pegs")
+        << bytes(sealed(v3 + "3x4x6 with abandoned 123 1234:30")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a secret longer than the pegs")
+        << bytes(sealed(v3 + "3x4x6 with won 1234 123:30")) << HistoryLineKind::Unreadable;
+    QTest::newRow("a secret of five codes on the default board")
+        << bytes(sealed(start + "won 12345 12345:50")) << HistoryLineKind::Unreadable;
+    QTest::newRow("seven rows on a board of six")
+        << bytes(sealed(v3 + "3x4x6 with lost 123 444:00 444:00 444:00 444:00 444:00 444:00 "
+                             "444:00"))
+        << HistoryLineKind::Unreadable;
+    QTest::newRow("lost after six rows on a board of six")
+        << bytes(sealed(v3 + "3x4x6 with lost 123 444:00 444:00 444:00 444:00 444:00 444:00"))
+        << HistoryLineKind::Game;
+    QTest::newRow("without replacement, fewer colours than pegs")
+        << bytes(sealed(v3 + "5x4x8 without won 12341 12341:50")) << HistoryLineKind::Unreadable;
+    QTest::newRow("named won, four black of five pegs")
+        << bytes(sealed(v3 + "5x8x10 with won 12345 12346:40")) << HistoryLineKind::Unreadable;
+    QTest::newRow("named abandoned, five black of five pegs")
+        << bytes(sealed(v3 + "5x8x10 with abandoned 12345 12345:50"))
+        << HistoryLineKind::Unreadable;
+    QTest::newRow("a count above the pegs")
+        << bytes(sealed(v3 + "3x4x6 with abandoned 123 444:40")) << HistoryLineKind::Unreadable;
 }
 
 void TestHistoryLine::linesThatAreNotGames()
@@ -226,7 +299,7 @@ void TestHistoryLine::scanSkipsAndCounts()
     // A torn line, ended by the next write; a foreign line; an empty line; a
     // later version's line; and at the end a line torn by a kill.
     const std::string history = records::formatHistoryLine(first) + "\n" + third.substr(0, 20) +
-                                "\n" + "foreign\n" + "\n" + "hueriddle 3 a later line\n" +
+                                "\n" + "foreign\n" + "\n" + "hueriddle 4 a later line\n" +
                                 records::formatHistoryLine(second) + "\n" +
                                 third.substr(0, third.size() - 3);
     std::vector<HistoryEntry> games;

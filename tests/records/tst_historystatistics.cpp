@@ -4,6 +4,7 @@
 
 #include "records/HistoryLine.h"
 #include "records/HistoryStatistics.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "support/RecordsTestSupport.h"
 
@@ -51,7 +52,7 @@ QByteArray history(const QStringList &games)
 
 VariantStatistics numbers(std::int64_t won, std::int64_t lost, std::int64_t abandoned,
                           std::int64_t currentStreak, std::int64_t bestStreak,
-                          std::array<std::int64_t, rules::kRows> winsByRows,
+                          std::array<std::int64_t, rules::kMaxRows> winsByRows,
                           std::int64_t winsWithoutMove)
 {
     VariantStatistics expected;
@@ -76,6 +77,22 @@ const char *const kWinOnRow3 = "with won 1234: 1111:10 2222:10 1234:40";
 const char *const kLoss =
     "with lost 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00";
 const char *const kAbandoned = "with abandoned 1234: 1111:10";
+const char *const kWinOnRow10 = "size 5x8x10 with won 12345: 11111:10 11111:10 11111:10 "
+                                "11111:10 11111:10 11111:10 11111:10 11111:10 11111:10 12345:50";
+const char *const kSmallLoss =
+    "size 3x4x6 with lost 123: 444:00 444:00 444:00 444:00 444:00 444:00";
+const char *const kSmallWin = "size 3x4x6 with won 123: 124:20 123:30";
+
+const rules::BoardSize kFivePegsTenRows{5, 8, 10};
+const rules::BoardSize kSmallest{3, 4, 6};
+
+QStringList sizeNames(const std::vector<rules::BoardSize> &sizes)
+{
+    QStringList names;
+    for (const rules::BoardSize &size : sizes)
+        names.append(QStringLiteral("%1x%2x%3").arg(size.pegs).arg(size.colors).arg(size.rows));
+    return names;
+}
 
 } // namespace
 
@@ -89,6 +106,11 @@ private slots:
     void rates();
     void readingSkipsWhatIsNoGame_data();
     void readingSkipsWhatIsNoGame();
+    void numbersOfASize_data();
+    void numbersOfASize();
+    void sizesToShow_data();
+    void sizesToShow();
+    void aGameWrittenTwiceIsCountedOnceInItsSize();
 };
 
 void TestHistoryStatistics::numbersOfAVariant_data()
@@ -190,12 +212,12 @@ void TestHistoryStatistics::readingSkipsWhatIsNoGame_data()
         << history({first, second}) << 2LL << 0LL << 0LL << second;
     QTest::newRow("damaged, foreign and later lines are counted, not played")
         << history({first}) + history({second}).replace("without", "wihtout") + "[General]\n" +
-               "hueriddle 3 1765418400 a line of a later version\n" + history({third})
+               "hueriddle 4 1765418400 a line of a later version\n" + history({third})
         << 2LL << 2LL << 1LL << third;
     QTest::newRow("a torn last line is neither a game nor unreadable")
         << history({first, second}) + history({third}).left(30) << 2LL << 0LL << 0LL << second;
     QTest::newRow("a later version's line last")
-        << history({first}) + "hueriddle 3 whatever it writes\n"
+        << history({first}) + "hueriddle 4 whatever it writes\n"
         << 1LL << 0LL << 1LL << first;
     QTest::newRow("empty lines are nothing") << QByteArray("\n\n") + history({first}) + "\n"
                                              << 1LL << 0LL << 0LL << first;
@@ -217,6 +239,96 @@ void TestHistoryStatistics::readingSkipsWhatIsNoGame()
         QVERIFY(!statistics.lastGame());
     else
         QCOMPARE(statistics.lastGame(), std::optional(notation::entry(lastGame.toStdString())));
+}
+
+void TestHistoryStatistics::numbersOfASize_data()
+{
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<VariantStatistics>("expected");
+
+    const QStringList twoSizes{kWinOnRow1,  kWinOnRow10, kLoss,     kSmallWin,
+                               kWinOnRow10, kSmallLoss,  kWinOnRow3};
+    QTest::newRow("two sizes apart: the default board's games")
+        << twoSizes << rules::kDefaultBoardSize << false << numbers(2, 1, 0, 1, 1, {1, 0, 1}, 2);
+    QTest::newRow("two sizes apart: wins on the tenth row")
+        << twoSizes << kFivePegsTenRows << false
+        << numbers(2, 0, 0, 2, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 2);
+    QTest::newRow("two sizes apart: the smallest board's games")
+        << twoSizes << kSmallest << false << numbers(1, 1, 0, 0, 1, {0, 1}, 1);
+    QTest::newRow("a size of which no game was played")
+        << twoSizes << rules::kLargestBoardSize << false << VariantStatistics{};
+    QTest::newRow("each size keeps its variants apart")
+        << QStringList{kSmallWin, "size 3x4x6 without won 412: 123:02m 412:30"} << kSmallest << true
+        << numbers(1, 0, 0, 1, 1, {0, 1}, 0);
+}
+
+// A game counts in its own size only: another size's games neither add to the
+// numbers nor end a streak.
+void TestHistoryStatistics::numbersOfASize()
+{
+    QFETCH(QStringList, games);
+    QFETCH(rules::BoardSize, size);
+    QFETCH(bool, unique);
+    QFETCH(VariantStatistics, expected);
+
+    QCOMPARE(fromBytes(history(games)).variant(unique, size), expected);
+    HistoryStatistics added;
+    for (const QString &game : games)
+        added.add(notation::entry(game.toStdString()));
+    QCOMPARE(added.variant(unique, size), expected);
+}
+
+void TestHistoryStatistics::sizesToShow_data()
+{
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::newRow("no game: the default board alone") << QStringList{} << QStringList{"4x6x8"};
+    QTest::newRow("the default board first, when it was not played first")
+        << QStringList{kWinOnRow10, kWinOnRow1} << QStringList{"4x6x8", "5x8x10"};
+    QTest::newRow("the default board first, when it was not played at all")
+        << QStringList{kSmallLoss} << QStringList{"4x6x8", "3x4x6"};
+    QTest::newRow("the others by pegs, colours and rows, each once")
+        << QStringList{"size 6x8x10 with won 123456: 123456:60",
+                       kWinOnRow10,
+                       "size 5x8x7 without won 12345: 12345:50",
+                       kSmallLoss,
+                       "size 5x7x10 with won 12345: 12345:50",
+                       kWinOnRow1,
+                       kSmallWin,
+                       "size 5x8x10 without won 12345: 12345:50"}
+        << QStringList{"4x6x8", "3x4x6", "5x7x10", "5x8x7", "5x8x10", "6x8x10"};
+}
+
+void TestHistoryStatistics::sizesToShow()
+{
+    QFETCH(QStringList, games);
+    QFETCH(QStringList, sizes);
+    QCOMPARE(sizeNames(fromBytes(history(games)).sizes()), sizes);
+    HistoryStatistics added;
+    for (const QString &game : games)
+        added.add(notation::entry(game.toStdString()));
+    QCOMPARE(sizeNames(added.sizes()), sizes);
+}
+
+// A game whose line was written again is counted once, on a board of any
+// size, whether read from the file or added after it.
+void TestHistoryStatistics::aGameWrittenTwiceIsCountedOnceInItsSize()
+{
+    HistoryEntry large = notation::entry(kWinOnRow10);
+    large.game.id = 7;
+    HistoryEntry small = notation::entry(kSmallLoss);
+    small.game.id = 8;
+    const std::string twice = records::formatHistoryLine(large) + "\n" +
+                              records::formatHistoryLine(small) + "\n" +
+                              records::formatHistoryLine(large) + "\n";
+    HistoryStatistics statistics = HistoryStatistics::fromHistory(twice);
+    QCOMPARE(statistics.variant(false, kFivePegsTenRows).won, std::int64_t(1));
+    QCOMPARE(statistics.variant(false, kSmallest).lost, std::int64_t(1));
+    statistics.add(small);
+    QCOMPARE(statistics.variant(false, kSmallest).played(), std::int64_t(1));
+    QVERIFY(statistics.counted(7));
 }
 
 QTEST_APPLESS_MAIN(TestHistoryStatistics)

@@ -48,6 +48,34 @@ const QByteArray kVersion1 = "Hueriddle saved game\n"
                              "state playing\n"
                              "end\n";
 
+// The same game as the fourth version writes it, with the board size.
+const QByteArray kVersion4 = "Hueriddle saved game\n"
+                             "version 4\n"
+                             "size 4 6 8\n"
+                             "game 00000000000004d2\n"
+                             "variant with-replacement\n"
+                             "secret 1 2 3 4\n"
+                             "row 1 1 1 1 1 0 player\n"
+                             "row 4 3 2 1 0 4 move\n"
+                             "placed 5 0 6 0\n"
+                             "state playing\n"
+                             "end\n";
+
+// Game 0x10e1 on a board of five pegs, eight colours and ten rows, without
+// replacement: secret (8, 1, 2, 7, 3), two rows, the second by Move, two pegs
+// placed.
+const QByteArray kFivePegs = "Hueriddle saved game\n"
+                             "version 4\n"
+                             "size 5 8 10\n"
+                             "game 00000000000010e1\n"
+                             "variant without-replacement\n"
+                             "secret 8 1 2 7 3\n"
+                             "row 1 2 3 4 5 0 3 player\n"
+                             "row 8 1 2 7 4 4 0 move\n"
+                             "placed 8 0 0 0 6\n"
+                             "state playing\n"
+                             "end\n";
+
 QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
 {
     return bytes.replace(from, to);
@@ -63,6 +91,8 @@ private slots:
     void readsTheWritersGames();
     void readsAHandWrittenFile_data();
     void readsAHandWrittenFile();
+    void writesTheCurrentVersion_data();
+    void writesTheCurrentVersion();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
     void refusesEveryCutOfAGoodFile();
@@ -83,6 +113,23 @@ void TestSavedGame::readsTheWritersGames_data()
     QTest::newRow("lost after eight rows")
         << notation::game("with lost 4565: 1111:00 2222:00 3333:00 4444:10 5554:12 6545:22 "
                           "5645:13 6455:13");
+    QTest::newRow("smallest board, lost after six rows")
+        << notation::game("size 3x4x6 with lost 123: 444:00 444:00 444:00 444:00 444:00 444:00m");
+    QTest::newRow("smallest board without replacement, pegs placed")
+        << notation::game("size 3x4x6 without 412: 123:02m placed 340");
+    // The largest file: ten rows of six codes, each with a score and "player".
+    QTest::newRow("largest board, lost after ten rows")
+        << notation::game("size 6x8x10 with lost 876543: 123456:04 123456:04 123456:04 "
+                          "123456:04 123456:04 123456:04 123456:04 123456:04 123456:04 "
+                          "123456:04");
+    QTest::newRow("largest board without replacement, won on the tenth row")
+        << notation::game("size 6x8x10 without won 876543: 123456:04 123456:04 123456:04 "
+                          "123456:04 123456:04 123456:04 123456:04 123456:04 123456:04m "
+                          "876543:60");
+    QTest::newRow("five pegs of eight colours without replacement, pegs placed")
+        << notation::game("size 5x8x7 without 81273: 12345:03 81274:40m placed 80006");
+    QTest::newRow("five pegs of four colours with replacement")
+        << notation::game("size 5x4x8 with won 12341: 11111:20 12341:50");
 }
 
 void TestSavedGame::readsTheWritersGames()
@@ -108,6 +155,11 @@ void TestSavedGame::readsAHandWrittenFile_data()
         << kVersion2 << notation::game("with 1234: 1111:10 4321:04m placed 5060");
     QTest::newRow("version 1: every row the player's")
         << kVersion1 << notation::game("with 1234: 1111:10 4321:04 placed 5060");
+    QTest::newRow("version 4, the default board") << kVersion4 << withId;
+    PlayedGame fivePegs =
+        notation::game("size 5x8x10 without 81273: 12345:03 81274:40m placed 80006");
+    fivePegs.id = 0x10e1;
+    QTest::newRow("version 4, five pegs of eight colours") << kFivePegs << fivePegs;
 }
 
 void TestSavedGame::readsAHandWrittenFile()
@@ -117,6 +169,28 @@ void TestSavedGame::readsAHandWrittenFile()
     const records::SavedGameReading reading = records::readSavedGame(bytes.toStdString());
     QVERIFY2(reading.game.has_value(), reading.reason.c_str());
     QCOMPARE(*reading.game, game);
+}
+
+// Whatever version a file was read from, the game is written in the current
+// one, with its size.
+void TestSavedGame::writesTheCurrentVersion_data()
+{
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("version 4, the default board") << kVersion4 << kVersion4;
+    QTest::newRow("version 4, five pegs of eight colours") << kFivePegs << kFivePegs;
+    QTest::newRow("version 3") << kGood << kVersion4;
+    QTest::newRow("version 2, which kept no game id")
+        << kVersion2 << replaced(kVersion4, "game 00000000000004d2", "game 0000000000000000");
+}
+
+void TestSavedGame::writesTheCurrentVersion()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, written);
+    const records::SavedGameReading reading = records::readSavedGame(read.toStdString());
+    QVERIFY2(reading.game.has_value(), reading.reason.c_str());
+    QCOMPARE(QByteArray::fromStdString(records::writeSavedGame(*reading.game)), written);
 }
 
 void TestSavedGame::refusesDamagedFiles_data()
@@ -129,7 +203,7 @@ void TestSavedGame::refusesDamagedFiles_data()
     QTest::newRow("cut after the rows") << kGood.left(kGood.indexOf("placed")) << "cut short";
     QTest::newRow("last line feed missing") << kGood.chopped(1) << "cut short";
     QTest::newRow("later version")
-        << replaced(kGood, "version 3", "version 4") << "later version of Hueriddle";
+        << replaced(kGood, "version 3", "version 5") << "later version of Hueriddle";
     QTest::newRow("later version with a format of its own")
         << QByteArray("Hueriddle saved game\nversion 7\n{\"rows\": []}\n")
         << "later version of Hueriddle";
@@ -192,6 +266,54 @@ void TestSavedGame::refusesDamagedFiles_data()
     QByteArray nine = kGood;
     nine.replace("row 4 3 2 1 0 4 move\n", QByteArray("row 5 5 5 5 0 0 move\n").repeated(8));
     QTest::newRow("nine rows") << nine << "more than eight rows";
+
+    // Measured by the size a version 4 file names.
+    QTest::newRow("a version later than 4")
+        << replaced(kFivePegs, "version 4", "version 5") << "later version of Hueriddle";
+    QTest::newRow("version 4 without its size")
+        << replaced(kVersion4, "size 4 6 8\n", "") << "no board size";
+    QTest::newRow("a size of two numbers")
+        << replaced(kFivePegs, "size 5 8 10", "size 5 8") << "no board size";
+    QTest::newRow("a size line in a version 3 file")
+        << replaced(kVersion4, "version 4", "version 3") << "no game id";
+    QTest::newRow("the size after the game id")
+        << replaced(kVersion4, "size 4 6 8\ngame 00000000000004d2",
+                    "game 00000000000004d2\nsize 4 6 8")
+        << "no board size";
+    QTest::newRow("nine colours") << replaced(kFivePegs, "size 5 8 10", "size 5 9 10")
+                                  << "the board size is outside the limits";
+    QTest::newRow("eleven rows") << replaced(kFivePegs, "size 5 8 10", "size 5 8 11")
+                                 << "the board size is outside the limits";
+    QTest::newRow("seven pegs") << replaced(kFivePegs, "size 5 8 10", "size 7 8 10")
+                                << "the board size is outside the limits";
+    QTest::newRow("two pegs") << replaced(kFivePegs, "size 5 8 10", "size 2 8 10")
+                              << "the board size is outside the limits";
+    QTest::newRow("a code above the board's colours")
+        << replaced(kFivePegs, "size 5 8 10", "size 5 7 10")
+        << "the secret holds a code outside 1 to 7";
+    QTest::newRow("a secret of more codes than pegs")
+        << replaced(kFivePegs, "size 5 8 10", "size 4 8 10") << "no secret";
+    QTest::newRow("a row longer than the pegs")
+        << replaced(kFivePegs, "row 1 2 3 4 5 0 3", "row 1 2 3 4 5 6 0 3")
+        << "a row is not five codes and a score";
+    QTest::newRow("placed pegs fewer than the pegs")
+        << replaced(kFivePegs, "placed 8 0 0 0 6", "placed 8 0 0 0") << "no placed pegs";
+    QTest::newRow("without replacement, fewer colours than pegs")
+        << replaced(replaced(replaced(kFivePegs, "size 5 8 10", "size 5 4 10"), "8 1 2 7 3",
+                             "4 1 2 3 3"),
+                    "row 8 1 2 7 4 4 0 move\n", "")
+        << "a game without replacement has fewer colours than pegs";
+    QByteArray sevenRows = replaced(kFivePegs, "size 5 8 10", "size 5 8 6");
+    sevenRows.replace("row 8 1 2 7 4 4 0 move\n",
+                      QByteArray("row 4 5 6 1 2 0 2 player\n").repeated(6));
+    QTest::newRow("seven rows on a board of six") << sevenRows << "more than six rows";
+    QTest::newRow("over after four black of five pegs")
+        << replaced(replaced(kFivePegs, "state playing", "state over"), "placed 8 0 0 0 6",
+                    "placed 0 0 0 0 0")
+        << "the game is marked over too early";
+    QTest::newRow("five black on four pegs")
+        << replaced(kVersion4, "row 4 3 2 1 0 4 move", "row 1 2 3 4 5 0 move")
+        << "score is not the secret's";
 }
 
 void TestSavedGame::refusesDamagedFiles()

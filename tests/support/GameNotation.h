@@ -3,18 +3,21 @@
 // Games for tests written as one short line, the one way tests build a
 // records::PlayedGame or a records::HistoryEntry by hand:
 //
-//   [at SECONDS] VARIANT [RESULT | STATE] SECRET: ROW... [placed CODES]
+//   [at SECONDS] [size PxCxR] VARIANT [RESULT | STATE] SECRET: ROW... [placed CODES]
 //
+//   PxCxR    the board's pegs, colours and rows, e.g. 6x8x10; the default
+//            board (4x6x8) without the size word. Sizes outside the board
+//            limits can be written, up to 6 pegs (and 10 rows played)
 //   VARIANT  with | without (replacement)
 //   RESULT   won | lost | abandoned: what the rows make of the game, checked
 //   STATE    over | playing: set as written, for a game that could not come
 //            from play; without RESULT or STATE the game is over exactly
-//            after four black or the eighth row
-//   SECRET   four codes, e.g. 1234
-//   ROW      GGGG:BW, the guess's four codes, a colon, the black and white
+//            after black on every peg or the board's last row
+//   SECRET   a code for each peg, e.g. 1234
+//   ROW      GGGG:BW, the guess's codes, a colon, the black and white
 //            counts, then "m" when Move played it and "!" when the score is
 //            meant not to be the secret's: 1122:11 3344:11m 1111:30!
-//   CODES    the four codes on the open row, 0 for an empty peg
+//   CODES    the codes on the open row, 0 for an empty peg
 //   SECONDS  when the game ended (for a history entry); kEndedAt otherwise
 //
 // e.g. "with won 1234: 1122:11 3344:11m 1234:40". Codes are single digits, 0
@@ -69,10 +72,11 @@ inline bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-inline bool readCodes(std::string_view word, rules::Combination &codes)
+inline bool readCodes(std::string_view word, int pegs, rules::Combination &codes)
 {
-    if (word.size() != std::size_t(rules::kPositions))
+    if (word.size() != std::size_t(pegs))
         return false;
+    codes = rules::Combination::blank(pegs);
     for (std::size_t position = 0; position < word.size(); ++position) {
         if (!isDigit(word[position]))
             return false;
@@ -102,6 +106,11 @@ inline std::string_view resultWord(records::GameResult result)
     return "abandoned";
 }
 
+inline bool lastRowPlayed(const records::PlayedGame &game)
+{
+    return game.rows.size() >= std::size_t(game.size.rows);
+}
+
 } // namespace detail
 
 inline records::HistoryEntry entry(std::string_view text)
@@ -123,6 +132,20 @@ inline records::HistoryEntry entry(std::string_view text)
             refuse(text, "\"at\" is not followed by a number of seconds");
         word = next();
     }
+    if (word == "size") {
+        const std::string size(next());
+        int pegs = 0, colors = 0, rows = 0;
+        char end = '\0';
+        if (std::sscanf(size.c_str(), "%dx%dx%d%c", &pegs, &colors, &rows, &end) != 3)
+            refuse(text, "\"size\" is not followed by pegs, colours and rows as PxCxR");
+        // Sizes outside the limits are let through, to test that they are
+        // refused, as far as a game can hold them.
+        if (pegs < 1 || pegs > rules::kMaxPegs || colors < 1 || rows < 1)
+            refuse(text, "the size is more than a game can hold");
+        game.size = {pegs, colors, rows};
+        word = next();
+    }
+    const int pegs = game.size.pegs;
     if (word != "with" && word != "without")
         refuse(text, "no variant, with or without");
     game.unique = word == "without";
@@ -137,12 +160,14 @@ inline records::HistoryEntry entry(std::string_view text)
         state = word;
         word = next();
     }
-    if (!word.ends_with(':') || !detail::readCodes(word.substr(0, word.size() - 1), game.secret))
-        refuse(text, "no secret of four codes followed by a colon");
+    game.placed = rules::Combination::blank(pegs);
+    if (!word.ends_with(':') ||
+        !detail::readCodes(word.substr(0, word.size() - 1), pegs, game.secret))
+        refuse(text, "no secret of a code for each peg followed by a colon");
 
     for (word = next(); !word.empty() && word != "placed"; word = next()) {
         if (game.rows.full())
-            refuse(text, "more than eight rows");
+            refuse(text, "more rows than the largest board has");
         records::PlayedRow row;
         bool deliberate = false;
         std::string_view rest = word;
@@ -154,23 +179,24 @@ inline records::HistoryEntry entry(std::string_view text)
             row.byMove = true;
             rest.remove_suffix(1);
         }
-        if (rest.size() != 7 || rest[4] != ':' ||
-            !detail::readCodes(rest.substr(0, 4), row.guess) || !detail::isDigit(rest[5]) ||
-            !detail::isDigit(rest[6]))
+        const std::size_t codes = std::size_t(pegs);
+        if (rest.size() != codes + 3 || rest[codes] != ':' ||
+            !detail::readCodes(rest.substr(0, codes), pegs, row.guess) ||
+            !detail::isDigit(rest[codes + 1]) || !detail::isDigit(rest[codes + 2]))
             refuse(text, "a row is not GGGG:BW with m for Move and ! for a wrong score");
-        row.score = {rest[5] - '0', rest[6] - '0'};
-        const bool secretsScore = row.score == rules::score(game.secret, row.guess);
+        row.score = {rest[codes + 1] - '0', rest[codes + 2] - '0'};
+        const bool secretsScore = row.score == rules::score(game.secret, row.guess, game.size);
         if (secretsScore == deliberate)
             refuse(text, deliberate ? "a row marked ! holds the secret's score"
                                     : "a row's score is not the secret's; mark it ! if meant");
         game.rows.push_back(row);
     }
-    if (word == "placed" && !detail::readCodes(next(), game.placed))
-        refuse(text, "\"placed\" is not followed by four codes");
+    if (word == "placed" && !detail::readCodes(next(), pegs, game.placed))
+        refuse(text, "\"placed\" is not followed by a code for each peg");
     if (at != words.size())
         refuse(text, "words after the end of the game");
 
-    game.over = state.empty() ? game.won() || game.rows.full() : state == "over";
+    game.over = state.empty() ? game.won() || detail::lastRowPlayed(game) : state == "over";
     if (!result.empty() && detail::resultWord(game.result()) != result)
         refuse(text, "the rows do not make the result named");
     return read;
@@ -184,8 +210,12 @@ inline records::PlayedGame game(std::string_view text)
 // The notation of `game`, which game() reads back as the same game.
 inline std::string text(const records::PlayedGame &game)
 {
-    std::string out = game.unique ? "without " : "with ";
-    const bool overAsPlayed = game.over == (game.won() || game.rows.full());
+    std::string out;
+    if (game.size != rules::kDefaultBoardSize)
+        out += "size " + std::to_string(game.size.pegs) + 'x' + std::to_string(game.size.colors) +
+               'x' + std::to_string(game.size.rows) + ' ';
+    out += game.unique ? "without " : "with ";
+    const bool overAsPlayed = game.over == (game.won() || detail::lastRowPlayed(game));
     out += overAsPlayed ? detail::resultWord(game.result()) : (game.over ? "over" : "playing");
     out += ' ' + detail::codesText(game.secret) + ':';
     for (const records::PlayedRow &row : game.rows) {
@@ -193,10 +223,10 @@ inline std::string text(const records::PlayedGame &game)
                std::to_string(row.score.white);
         if (row.byMove)
             out += 'm';
-        if (row.score != rules::score(game.secret, row.guess))
+        if (row.score != rules::score(game.secret, row.guess, game.size))
             out += '!';
     }
-    if (game.placed != rules::Combination{})
+    if (game.placed != rules::Combination::blank(int(game.placed.size())))
         out += " placed " + detail::codesText(game.placed);
     return out;
 }

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace
@@ -334,7 +335,10 @@ void StatisticsWindow::showStatistics()
         show(AverageRows, numbers.won == 0 ? QStringLiteral("–")
                                            : locale.toString(numbers.averageWinRows(), 'f', 1));
         show(WinsWithoutMove, locale.toString(qlonglong(numbers.winsWithoutMove)));
-        m_charts[unique ? 1 : 0]->setCounts(numbers.winsByRows, numbers.lost);
+        // The window shows the default board, for whose rows the chart has bars.
+        std::array<std::int64_t, rules::kRows> wins{};
+        std::copy_n(numbers.winsByRows.begin(), wins.size(), wins.begin());
+        m_charts[unique ? 1 : 0]->setCounts(wins, numbers.lost);
     }
 
     QStringList skipped;

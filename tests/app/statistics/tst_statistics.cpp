@@ -198,7 +198,7 @@ void TestStatistics::statisticsOfAHandMadeHistory()
         line("without abandoned 1234: 4321:04 4321:04") +
         line("with lost 1122: 3333:00 3333:00 3333:00 3333:00 3333:00 3333:00 3333:00 3333:00") +
         "[General]\n" + line("with won 1122: 3333:00m 3333:00m 3333:00m 3333:00m 1122:40m") +
-        "hueriddle 3 1765418400 a line of a later version\n" +
+        "hueriddle 4 1765418400 a line of a later version\n" +
         line("without won 1234: 4321:04 4321:04 4321:04 1234:40") +
         line("without won 1234: 1234:40") + line("with won 1122: 3333:00 1122:40").left(30);
     writeTestFile(m_settings->historyPath(), history);
