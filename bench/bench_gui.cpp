@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -297,6 +298,9 @@ constexpr int kSlowSyncMs = 1000;
 // the disk at the commit or before the key counts alike. Wall-clock time.
 void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
 {
+    // Far beyond any wait for the disk: a peg that has not come by then never
+    // will, and the run says so instead of hanging.
+    constexpr qint64 kGiveUpMs = 30000;
     BenchController &c = *controller;
     QWidget *palette = c.palette;
     KeptFile &file = *c.savedGameFile();
@@ -305,6 +309,15 @@ void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
         state.PauseTiming();
         slowsync::setSyncDelay(0);
         file.waitWritten(5000);
+        // The keys of play belong to the game's windows: the palette has the
+        // focus, as for a player typing, whatever a benchmark before this one
+        // opened.
+        palette->windowHandle()->requestActivate();
+        QElapsedTimer activating;
+        activating.start();
+        while (QGuiApplication::focusWindow() != palette->windowHandle() &&
+               activating.elapsed() < kGiveUpMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         c.newGameUnique(false);
         c.combo = {1, 1, 1, 1};
         for (const char key : {'2', '2', '2', '2'})
@@ -320,12 +333,14 @@ void BM_KeyAfterCommitSlowDisk(benchmark::State &state)
 
         postKey(palette, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
         postKey(palette, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-        while (!watch.painted || peg->cvalue() == 0)
+        QElapsedTimer waited;
+        waited.start();
+        while ((!watch.painted || peg->cvalue() == 0) && waited.elapsed() < kGiveUpMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
         state.PauseTiming();
         peg->removeEventFilter(&watch);
-        sound = sound && c.currentRow == nextRow;
+        sound = sound && c.currentRow == nextRow && peg->cvalue() != 0;
         state.ResumeTiming();
     }
     slowsync::setSyncDelay(0);
