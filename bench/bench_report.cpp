@@ -164,6 +164,15 @@ int main(int argc, char **argv)
          duration(resumedStart), QStringLiteral("≤ 1.10 × floor"),
          QStringLiteral("%1 × floor: %2")
              .arg(QString::number(resumedRatio, 'f', 3), verdict(resumedRatio <= 1.10))});
+    const QString largest = QStringLiteral("largest");
+    const double largestStart = medianOf(startup, largest, QStringLiteral("startup_ms")) * 1e6;
+    const double largestRatio = largestStart / floorStart;
+    rows.push_back(
+        {QStringLiteral("Start-up on the largest board, 6 pegs, 8 colours, 10 rows (%1 runs)")
+             .arg(runs),
+         duration(largestStart), QStringLiteral("≤ 1.25 × floor"),
+         QStringLiteral("%1 × floor: %2")
+             .arg(QString::number(largestRatio, 'f', 3), verdict(largestRatio <= 1.25))});
     rows.push_back({QStringLiteral("Start-up of the floor program, same session"),
                     duration(floorStart),
                     {},
@@ -181,6 +190,14 @@ int main(int argc, char **argv)
              QStringLiteral("≤ %1 × floor").arg(QString::number(limit, 'f', 2)),
              QStringLiteral("%1 × floor: %2")
                  .arg(QString::number(frameRatio, 'f', 3), verdict(frameRatio <= limit))});
+        const double largestFrame = medianOf(startup, largest, key) * 1e6;
+        const double largestFrameRatio = largestFrame / floorFrame;
+        rows.push_back(
+            {QStringLiteral("First settled frame on the largest board, scale %1").arg(scale),
+             duration(largestFrame), QStringLiteral("≤ 1.25 × floor"),
+             QStringLiteral("%1 × floor: %2")
+                 .arg(QString::number(largestFrameRatio, 'f', 3),
+                      verdict(largestFrameRatio <= 1.25))});
         rows.push_back(
             {QStringLiteral("First settled frame of the floor program, scale %1").arg(scale),
              duration(floorFrame),

@@ -36,9 +36,11 @@
 //
 // Start-up is also measured for the game with a saved game to put back
 // (--saved-game, copied into the run's state directory before the clock
-// starts), in the same rounds.
+// starts), in the same rounds; start-up and first settled frame also for the
+// game whose settings choose the largest board (--largest-board).
 //
 //   bench_startup --game PATH --floor PATH --out FILE.json [--saved-game FILE]
+//                 [--largest-board]
 //                 [--runs N] [--warmup N] [--frame-runs N] [--settle-ms MS]
 //                 [--idle-runs N] [--idle-seconds S] [--display NAME]
 
@@ -102,6 +104,7 @@ struct Options {
     std::string out;
     std::string display;
     std::string savedGame;
+    bool largestBoard = false;
     int runs = 30;
     int warmup = 3;
     int frameRuns = 30;
@@ -115,6 +118,10 @@ Options parseOptions(int argc, char **argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--largest-board") {
+            options.largestBoard = true;
+            continue;
+        }
         if (i + 1 >= argc)
             fail("missing value after " + arg);
         const std::string value = argv[++i];
@@ -146,7 +153,7 @@ Options parseOptions(int argc, char **argv)
     if (options.game.empty() || options.floor.empty() || options.out.empty())
         fail("usage: bench_startup --game PATH --floor PATH --out FILE.json [--runs N] "
              "[--warmup N] [--frame-runs N] [--settle-ms MS] [--idle-runs N] "
-             "[--idle-seconds S] [--display NAME]");
+             "[--idle-seconds S] [--display NAME] [--saved-game FILE] [--largest-board]");
     return options;
 }
 
@@ -262,7 +269,7 @@ public:
     // its top-level windows is reported (for waitSettled); the start-up and
     // idle runs go without, so that the reports cost them nothing.
     Launched launch(const std::string &program, int scale, bool watchDrawing = false,
-                    const std::string &savedGame = {})
+                    const std::string &savedGame = {}, const std::string &settings = {})
     {
         Launched launched;
         char pattern[] = "/tmp/hueriddle-bench-XXXXXX";
@@ -271,6 +278,13 @@ public:
         launched.home = pattern;
         const std::string config = launched.home + "/.config";
         mkdir(config.c_str(), 0700);
+        if (!settings.empty()) {
+            mkdir((config + "/Hueriddle").c_str(), 0700);
+            std::ofstream file(config + "/Hueriddle/Hueriddle.conf", std::ios::binary);
+            file << settings;
+            if (!file)
+                fail("cannot write the settings into " + config);
+        }
         // The history of games, linked in: the same bytes for every run,
         // which a program that starts never writes to.
         const std::string data = launched.home + "/.local/share/hueriddle";
@@ -707,6 +721,8 @@ struct Program {
     std::string path;
     // The saved game put in place before each start; none when empty.
     std::string savedGame;
+    // The settings file put in place before each start; none when empty.
+    std::string settings;
     std::vector<double> milliseconds;
     std::vector<long> residentKiB;
     // First settled frame at scale 1 and at scale 2.
@@ -749,9 +765,14 @@ int main(int argc, char **argv)
     }
 
     HistoryFile historyFile;
-    Program game{"game", options.game, {}, {}, {}, {}, {}, {}};
-    Program floor{"floor", options.floor, {}, {}, {}, {}, {}, {}};
-    Program resumed{"resumed", options.game, {}, {}, {}, {}, {}, {}};
+    Program game{"game", options.game, {}, {}, {}, {}, {}, {}, {}};
+    Program floor{"floor", options.floor, {}, {}, {}, {}, {}, {}, {}};
+    Program resumed{"resumed", options.game, {}, {}, {}, {}, {}, {}, {}};
+    // The largest board: six pegs in a row, eight colours, ten rows.
+    Program largest{
+        "largest", options.game, {}, "[Preferences]\nBoardPegs=6\nBoardColors=8\nBoardRows=10\n",
+        {},        {},           {}, {},
+        {}};
     if (!options.savedGame.empty()) {
         std::ifstream file(options.savedGame, std::ios::binary);
         resumed.savedGame.assign(std::istreambuf_iterator<char>(file), {});
@@ -761,6 +782,11 @@ int main(int argc, char **argv)
     std::vector<Program *> starters = {&game, &floor};
     if (!resumed.savedGame.empty())
         starters.push_back(&resumed);
+    std::vector<Program *> framed = {&game, &floor};
+    if (options.largestBoard) {
+        starters.push_back(&largest);
+        framed.push_back(&largest);
+    }
     int status = 0;
     {
         Harness harness(display, historyFile.path);
@@ -770,7 +796,8 @@ int main(int argc, char **argv)
             std::vector<Program *> order = starters;
             std::rotate(order.begin(), order.begin() + round % order.size(), order.end());
             for (Program *program : order) {
-                Launched launched = harness.launch(program->path, 1, false, program->savedGame);
+                Launched launched =
+                    harness.launch(program->path, 1, false, program->savedGame, program->settings);
                 const auto shown = harness.waitShown(launched);
                 const long rss = shown ? residentKiB(launched.pid) : -1;
                 const std::string title = shown ? harness.focusTitle() : std::string();
@@ -790,15 +817,15 @@ int main(int argc, char **argv)
             }
         }
 
-        // First settled frame, at each scale in turn, alternating which
-        // program goes first in each pair as above.
+        // First settled frame, at each scale in turn, rotating which program
+        // goes first in each round as above.
         for (int scale : {1, 2}) {
             for (int round = 0; round < options.warmup + options.frameRuns; ++round) {
-                Program *order[2] = {&game, &floor};
-                if (round % 2)
-                    std::swap(order[0], order[1]);
+                std::vector<Program *> order = framed;
+                std::rotate(order.begin(), order.begin() + round % order.size(), order.end());
                 for (Program *program : order) {
-                    Launched launched = harness.launch(program->path, scale, true);
+                    Launched launched =
+                        harness.launch(program->path, scale, true, {}, program->settings);
                     const auto settled =
                         harness.waitSettled(launched, std::chrono::milliseconds(options.settleMs));
                     const std::string seen = harness.seen();

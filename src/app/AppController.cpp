@@ -43,6 +43,9 @@ void AppController::applicationDidFinishLaunching()
     m_keeper.open();
     const std::optional<records::PlayedGame> saved =
         m_keeper.readUnfinished(Preferences::isOn(PreferenceTable::Id::ResumeGame));
+    takeChosenBoardSize();
+    // The windows are built once, for the game they show first.
+    boardSize = saved && saved->size.isValid() ? saved->size : nextBoardSize();
     makeGameWindow();
     makeColorPalette();
     if (!saved || !restore(*saved))
@@ -79,11 +82,9 @@ QIcon AppController::applicationIcon()
 
 void AppController::makeGameWindow()
 {
-    auto *board = new BoardWindow(*this);
+    auto *board = new BoardWindow(*this, boardSize);
     window = board;
-    pegs = board->pegs();
-    res = board->scores();
-    sol = board->answer();
+    takeBoardViews();
 
     m_menu = board->mainMenu();
     connect(m_menu, &MainMenu::infoPanelRequested, this,
@@ -95,11 +96,6 @@ void AppController::makeGameWindow()
     connect(m_menu, &MainMenu::hideRequested, this, &AppController::hide);
     connect(m_menu, &MainMenu::quitRequested, this, &AppController::terminate);
 
-    for (const auto &row : pegs)
-        for (const QPointer<DestinationPeg> &peg : row)
-            connect(peg, &DestinationPeg::colorDropped, this,
-                    [this] { m_keeper.keep(Change::Pegs); });
-
     m_windows.watchBoard(board);
     m_keyboard.attachTo(board);
     m_frames.restoreFrame(board, UserSettings::kBoardFrameKey);
@@ -107,9 +103,34 @@ void AppController::makeGameWindow()
     board->show();
 }
 
+void AppController::takeBoardViews()
+{
+    auto *board = qobject_cast<BoardWindow *>(window.data());
+    if (!board)
+        return;
+    pegs = board->pegs();
+    res = board->scores();
+    sol = board->answer();
+    for (const auto &row : pegs)
+        for (const QPointer<DestinationPeg> &peg : row)
+            if (peg)
+                connect(peg, &DestinationPeg::colorDropped, this,
+                        [this] { m_keeper.keep(Change::Pegs); });
+}
+
+void AppController::layOutBoard(const rules::BoardSize &size)
+{
+    if (auto *board = qobject_cast<BoardWindow *>(window.data())) {
+        board->setBoardSize(size);
+        takeBoardViews();
+    }
+    if (auto *paletteWindow = qobject_cast<PaletteWindow *>(palette.data()))
+        paletteWindow->setColors(size.colors);
+}
+
 void AppController::makeColorPalette()
 {
-    auto *paletteWindow = new PaletteWindow(window);
+    auto *paletteWindow = new PaletteWindow(window, boardSize.colors);
     palette = paletteWindow;
 
     m_windows.watchPalette(paletteWindow);
@@ -169,7 +190,14 @@ void AppController::orderFrontStatisticsPanel()
 
 void AppController::runPreferencesPanel()
 {
-    PreferencesWindow::showFor(window);
+    PreferencesWindow *preferences = PreferencesWindow::showFor(window);
+    connect(preferences, &PreferencesWindow::boardSizeChanged, this,
+            &AppController::takeChosenBoardSize, Qt::UniqueConnection);
+}
+
+void AppController::takeChosenBoardSize()
+{
+    setNextBoardSize(Preferences::boardSize());
 }
 
 void AppController::orderFrontHelpPanel()

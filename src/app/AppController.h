@@ -100,8 +100,17 @@ protected:
     // Shows the alert on top of the board window (AlertPanel).
     void runAlertPanel(const QString &title, const QString &message,
                        const QString &button) override;
+    // Rebuilds the board's boxes and the palette's pegs for `size`; both
+    // windows take their new sizes where they are.
+    void layOutBoard(const rules::BoardSize &size) override;
 
 private:
+    // Takes the board's pegs, scores and answer pegs from the board window,
+    // and keeps the game after every drop.
+    void takeBoardViews();
+    // The board size chosen in the preferences is the next new game's.
+    void takeChosenBoardSize();
+
     WindowFrames m_frames;
     Preferences m_preferences;
     KeyboardPlay m_keyboard{*this};

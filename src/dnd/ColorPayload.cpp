@@ -18,7 +18,7 @@ std::optional<QColor> playableColorOf(const QMimeData &mimeData, int colors)
         return std::nullopt;
     const QColor converted = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
     const std::int32_t code = ColorCodes::playableCodeOf(converted);
-    if (code == 0 || code > rules::kFirstCode + colors - 1)
+    if (code == 0 || code > rules::lastCode(colors))
         return std::nullopt;
     return converted.toRgb();
 }

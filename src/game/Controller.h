@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 class DestinationPeg;
 class Peg;
@@ -39,8 +40,12 @@ public:
     void evalCombos(const rules::Combination &first, const rules::Combination &second,
                     std::int32_t &white, std::int32_t &black) const;
 
-    // Clears the board, activates row 7, draws a secret with lrand48() and
-    // names the variant in the board window's title.
+    // Clears the board, lays it out for nextBoardSize() when the board has
+    // another size, activates its top row, draws a secret with lrand48() and
+    // names the variant (and a size other than the default) in the board
+    // window's title. Without replacement needs at least as many colours as
+    // pegs: for a size with fewer, nothing happens (validateMenuItem refuses
+    // it).
     void newGameUnique(bool withoutReplacement);
     void newGameWithRep();
     void newGameNoRep();
@@ -52,8 +57,14 @@ public:
     // scored row, then commits it. Does nothing once the game is over.
     void move();
 
-    // False exactly for "Commit" and "Move" while the game is over.
+    // False for "Commit" and "Move" while the game is over, and for "Without
+    // replacement" while the next game's size has fewer colours than pegs.
     bool validateMenuItem(int tag) const;
+
+    // The size the next new game takes; the game on the board keeps its own
+    // (boardSize). An invalid size is ignored.
+    rules::BoardSize nextBoardSize() const { return m_nextBoardSize; }
+    void setNextBoardSize(const rules::BoardSize &size);
 
     // Whether a row is being played: the game is not over and `currentRow`
     // names a row of the board.
@@ -91,21 +102,40 @@ public:
     // Puts a game in progress back on the board exactly as snapshot() took
     // it: the rows, scores, active row, placed pegs, title and menu state, so
     // that Move goes on as it would have. A game that is over, not of the
-    // default board size or not consistent (records::consistencyFault) is
-    // refused: false, nothing changed.
+    // consistent (records::consistencyFault) is refused: false, nothing
+    // changed. The board is laid out for the game's size first.
     bool restore(const records::PlayedGame &game);
 
-    // Fields. The views live in the windows' view trees; these only refer to them.
+    // The board's own places among the fields below: the pegs of `row` (0 to
+    // boardSize.rows - 1), the scores of its rows, and its answer pegs.
+    std::span<const QPointer<DestinationPeg>> rowPegs(std::int32_t row) const
+    {
+        return std::span(pegs[std::size_t(row)]).first(std::size_t(boardSize.pegs));
+    }
+    std::span<const QPointer<Result>> scores() const
+    {
+        return std::span(res).first(std::size_t(boardSize.rows));
+    }
+    std::span<const QPointer<Peg>> answerPegs() const
+    {
+        return std::span(sol).first(std::size_t(boardSize.pegs));
+    }
+
+    // Fields. The views live in the windows' view trees; these only refer to
+    // them. Row 0 is the bottom row; only the first boardSize.rows rows and
+    // boardSize.pegs positions are the board's, the rest stay empty.
     QPointer<QWidget> window;
     QPointer<QWidget> palette;
     std::int32_t currentRow = 0;
-    std::array<std::array<QPointer<DestinationPeg>, rules::kPositions>, rules::kRows> pegs;
-    std::array<QPointer<Result>, rules::kRows> res;
-    std::array<QPointer<Peg>, rules::kPositions> sol;
+    std::array<std::array<QPointer<DestinationPeg>, rules::kMaxPegs>, rules::kMaxRows> pegs;
+    std::array<QPointer<Result>, rules::kMaxRows> res;
+    std::array<QPointer<Peg>, rules::kMaxPegs> sol;
     bool done = false;
     bool unique = false;
     rules::Combination combo{};
-    // The shape of the game; its colours are the codes 1 to boardSize.colors.
+    // The shape of the game, and of the board's views: its colours are the
+    // codes 1 to boardSize.colors. Whoever builds the views builds them for
+    // it; from then on the controller changes it (layOutBoard).
     rules::BoardSize boardSize = rules::kDefaultBoardSize;
 
 signals:
@@ -122,8 +152,15 @@ signals:
     void boardChanged(Controller::Change change);
 
 protected:
-    // Names the variant in the board window's title.
+    // Names the variant, and the size when it is not the default, in the
+    // board window's title.
     void showVariant();
+
+    // Makes the board's views those of `size`: called before a game whose
+    // size differs from the views' is put on the board; afterwards `pegs`,
+    // `res` and `sol` refer to the new views. A controller without windows
+    // has nothing to lay out.
+    virtual void layOutBoard(const rules::BoardSize &size) { Q_UNUSED(size); }
 
     // The one way the game speaks to the player: what an alert says, its title,
     // its message and its one button. Returns when the player has dismissed
@@ -138,5 +175,9 @@ private:
     // Whether a game has been started, so that there is one to abandon.
     bool m_started = false;
     // The rows that "Move" played in this game.
-    std::array<bool, rules::kRows> m_byMove{};
+    std::array<bool, rules::kMaxRows> m_byMove{};
+    rules::BoardSize m_nextBoardSize = rules::kDefaultBoardSize;
+    // Lays the board out for `size` when it has another, and makes it the
+    // game's size.
+    void takeSize(const rules::BoardSize &size);
 };

@@ -22,9 +22,15 @@ inline constexpr std::int32_t kFirstCode = 1;
 inline constexpr std::int32_t kMaxCode = kFirstCode + kMaxColors - 1;
 inline constexpr std::int32_t kLastCode = kFirstCode + kDefaultBoardSize.colors - 1;
 
+// The last code of a board of `colors` colours.
+constexpr std::int32_t lastCode(int colors)
+{
+    return kFirstCode + colors - 1;
+}
+
 constexpr std::int32_t lastCode(const BoardSize &size)
 {
-    return kFirstCode + size.colors - 1;
+    return lastCode(size.colors);
 }
 
 // One colour code per position of a row; position 0 is the leftmost peg. It

@@ -42,6 +42,12 @@ PlayedGame playByMoves(BoardFixture &fixture, const Combination &secret, bool un
     return game;
 }
 
+// The board window's title of a game on six pegs, eight colours and ten rows.
+bool fixtureTitleNamesSize(const QString &title)
+{
+    return title.endsWith(QStringLiteral(" \u2013 6 pegs, 8 colors, 10 rows"));
+}
+
 } // namespace
 
 class TestController : public FailOnWarnings
@@ -72,6 +78,13 @@ private slots:
     void knownMoveSequences();
     void moveSweepEverySecret_data();
     void moveSweepEverySecret();
+    void everySizePlaysToItsEndByMove_data();
+    void everySizePlaysToItsEndByMove();
+    void aChosenSizeWaitsForTheNextGame();
+    void withoutReplacementNeedsAColorForEachPeg();
+    void colorsPastTheBoardsAreRefused_data();
+    void colorsPastTheBoardsAreRefused();
+    void aGameOfAnotherSizeIsPutBack();
 };
 
 void TestController::newGameResetsBoardAndDrawsSecret_data()
@@ -103,7 +116,7 @@ void TestController::newGameResetsBoardAndDrawsSecret()
     for (int row = 0; row < rules::kRows; ++row) {
         QCOMPARE(fixture.rowScore(row), (rules::Score{0, 0}));
         QCOMPARE(fixture.rowCodes(row), (Combination{0, 0, 0, 0}));
-        for (const auto &peg : fixture.controller.pegs[row]) {
+        for (const auto &peg : fixture.controller.rowPegs(row)) {
             QVERIFY(!peg->color().isValid());
             QCOMPARE(peg->isActive(), row == 7);
         }
@@ -508,7 +521,7 @@ void TestController::moveReplacesPlacedColoursAndHeedsHandPlayedRows()
     QCOMPARE(fixture.rowScore(6), (rules::Score{1, 0}));
     QCOMPARE(fixture.controller.currentRow, 5);
     // The colours written by the move read back as the same codes.
-    for (const auto &peg : fixture.controller.pegs[6])
+    for (const auto &peg : fixture.controller.rowPegs(6))
         QCOMPARE(ColorCodes::codeOfColor(peg->color()), peg->cvalue());
 }
 
@@ -580,6 +593,188 @@ void TestController::moveSweepEverySecret()
     QCOMPARE(losses, expectedLosses);
     if (unique)
         QVERIFY2(longestWin <= 6, qPrintable(QString::number(longestWin)));
+}
+
+void TestController::everySizePlaysToItsEndByMove_data()
+{
+    QTest::addColumn<int>("pegs");
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("unique");
+    for (int pegs = rules::kMinPegs; pegs <= rules::kMaxPegs; ++pegs)
+        for (int colors = rules::kMinColors; colors <= rules::kMaxColors; ++colors)
+            for (int rows = rules::kMinRows; rows <= rules::kMaxRows; ++rows)
+                for (const bool unique : {false, true})
+                    if (!unique || colors >= pegs)
+                        QTest::addRow("%dx%dx%d %s", pegs, colors, rows,
+                                      unique ? "without replacement" : "with replacement")
+                            << pegs << colors << rows << unique;
+}
+
+// Every size is laid out, drawn, played by Move and ended by its own rules;
+// the default board is one of them.
+void TestController::everySizePlaysToItsEndByMove()
+{
+    QFETCH(int, pegs);
+    QFETCH(int, colors);
+    QFETCH(int, rows);
+    QFETCH(bool, unique);
+    const rules::BoardSize size{pegs, colors, rows};
+
+    BoardFixture fixture;
+    RecordingController &controller = fixture.controller;
+    controller.setNextBoardSize(size);
+    controller.newGameUnique(unique);
+    QCOMPARE(controller.boardSize, size);
+    QCOMPARE(fixture.layOuts, size == rules::kDefaultBoardSize ? 0 : 1);
+    QCOMPARE(controller.currentRow, rows - 1);
+    QVERIFY(fixture.rowActive(rows - 1));
+    QCOMPARE(int(controller.combo.size()), pegs);
+    for (const std::int32_t code : controller.combo)
+        QVERIFY(code >= rules::kFirstCode && code <= rules::lastCode(size));
+    QVERIFY(!unique || !rules::hasRepeatedCode(controller.combo));
+    const QString title = fixture.board->windowTitle();
+    QCOMPARE(title.contains(
+                 QStringLiteral("%1 pegs, %2 colors, %3 rows").arg(pegs).arg(colors).arg(rows)),
+             size != rules::kDefaultBoardSize);
+
+    const Combination secret = controller.combo;
+    while (!controller.done) {
+        const int row = controller.currentRow;
+        controller.move();
+        QCOMPARE(fixture.rowScore(row), rules::score(secret, fixture.rowCodes(row), size));
+        QVERIFY(fixture.rowInactive(row));
+    }
+    const records::PlayedGame game = controller.snapshot();
+    QCOMPARE(game.size, size);
+    QVERIFY2(records::consistencyFault(game).empty(), records::consistencyFault(game).c_str());
+    QVERIFY(int(game.rows.size()) <= rows);
+    QCOMPARE(controller.alerts.back().message,
+             game.won() ? QStringLiteral("You win.") : QStringLiteral("You lose."));
+    QVERIFY(game.won() || int(game.rows.size()) == rows);
+    for (int position = 0; position < pegs; ++position)
+        QCOMPARE(controller.sol[position]->cvalue(), secret[position]);
+}
+
+void TestController::aChosenSizeWaitsForTheNextGame()
+{
+    BoardFixture fixture;
+    RecordingController &controller = fixture.controller;
+    controller.newGameUnique(false);
+    fixture.placeRow(7, {1, 2, 3, 4});
+    controller.commit();
+
+    const rules::BoardSize larger{5, 8, 10};
+    QSignalSpy stateChanges(&controller, &Controller::gameStateChanged);
+    controller.setNextBoardSize(larger);
+    QCOMPARE(stateChanges.count(), 1);
+    // The game in progress keeps its board and goes on.
+    QCOMPARE(controller.boardSize, rules::kDefaultBoardSize);
+    QCOMPARE(fixture.layOuts, 0);
+    QCOMPARE(controller.currentRow, 6);
+    QVERIFY(!controller.placeColor(8));
+    controller.move();
+    QCOMPARE(controller.currentRow, 5);
+
+    std::vector<records::PlayedGame> ended;
+    QObject::connect(&controller, &Controller::gameEnded,
+                     [&ended](const records::PlayedGame &game) { ended.push_back(game); });
+    controller.newGameUnique(false);
+    // The abandoned game is the old board's.
+    QCOMPARE(ended.size(), std::size_t(1));
+    QCOMPARE(ended.front().size, rules::kDefaultBoardSize);
+    QCOMPARE(ended.front().rows.size(), std::size_t(2));
+    QCOMPARE(controller.boardSize, larger);
+    QCOMPARE(fixture.layOuts, 1);
+    QCOMPARE(controller.currentRow, 9);
+    QVERIFY(controller.placeColor(8));
+    QCOMPARE(controller.snapshot().placed, (Combination{8, 0, 0, 0, 0}));
+
+    // Sizes out of range are not taken.
+    controller.setNextBoardSize({7, 8, 10});
+    controller.setNextBoardSize({4, 9, 8});
+    controller.setNextBoardSize({4, 6, 11});
+    QCOMPARE(controller.nextBoardSize(), larger);
+}
+
+void TestController::withoutReplacementNeedsAColorForEachPeg()
+{
+    BoardFixture fixture;
+    RecordingController &controller = fixture.controller;
+    controller.newGameUnique(true);
+    const Combination secret = controller.combo;
+    QVERIFY(controller.validateMenuItem(Controller::WithoutReplacementTag));
+
+    controller.setNextBoardSize({6, 5, 8});
+    QVERIFY(!controller.validateMenuItem(Controller::WithoutReplacementTag));
+    QVERIFY(controller.validateMenuItem(Controller::WithReplacementTag));
+    // A stale shortcut starts nothing: the game on the board stays.
+    QSignalSpy changes(&controller, &Controller::boardChanged);
+    controller.newGameNoRep();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(controller.combo, secret);
+    QCOMPARE(controller.boardSize, rules::kDefaultBoardSize);
+
+    controller.newGameWithRep();
+    QCOMPARE(controller.boardSize, (rules::BoardSize{6, 5, 8}));
+    QVERIFY(!controller.unique);
+
+    controller.setNextBoardSize({5, 5, 8});
+    QVERIFY(controller.validateMenuItem(Controller::WithoutReplacementTag));
+}
+
+void TestController::colorsPastTheBoardsAreRefused_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("four colors, the fourth") << 4 << 4 << true;
+    QTest::newRow("four colors, the fifth") << 4 << 5 << false;
+    QTest::newRow("six colors, white") << 6 << 7 << false;
+    QTest::newRow("seven colors, white") << 7 << 7 << true;
+    QTest::newRow("seven colors, brown") << 7 << 8 << false;
+    QTest::newRow("eight colors, brown") << 8 << 8 << true;
+    QTest::newRow("eight colors, past brown") << 8 << 9 << false;
+}
+
+void TestController::colorsPastTheBoardsAreRefused()
+{
+    QFETCH(int, colors);
+    QFETCH(int, code);
+    QFETCH(bool, placed);
+    BoardFixture fixture;
+    fixture.controller.setNextBoardSize({4, colors, 8});
+    fixture.controller.newGameUnique(false);
+    QCOMPARE(fixture.controller.placeColor(code), placed);
+    QCOMPARE(fixture.controller.snapshot().placed[0], placed ? code : 0);
+}
+
+// A game of another size comes back on a board laid out for it, and Move goes
+// on exactly as it would have.
+void TestController::aGameOfAnotherSizeIsPutBack()
+{
+    const rules::BoardSize size{6, 8, 10};
+    BoardFixture played;
+    played.controller.setNextBoardSize(size);
+    played.controller.newGameUnique(true);
+    played.controller.move();
+    played.controller.move();
+    played.controller.placeColor(7);
+    const records::PlayedGame saved = played.controller.snapshot();
+
+    BoardFixture resumed;
+    resumed.controller.newGameUnique(false);
+    QVERIFY(resumed.controller.restore(saved));
+    QCOMPARE(resumed.controller.boardSize, size);
+    QCOMPARE(resumed.layOuts, 1);
+    QCOMPARE(resumed.controller.snapshot(), saved);
+    QCOMPARE(resumed.controller.currentRow, 7);
+    QVERIFY(resumed.rowActive(7));
+    QVERIFY(fixtureTitleNamesSize(resumed.board->windowTitle()));
+
+    played.controller.move();
+    resumed.controller.move();
+    QCOMPARE(resumed.controller.snapshot(), played.controller.snapshot());
 }
 
 QTEST_MAIN(TestController)

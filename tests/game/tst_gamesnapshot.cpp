@@ -23,6 +23,8 @@ private slots:
     void takenBackGamePlaysOnAlike();
     void refusesWhatIsNoGameInProgress_data();
     void refusesWhatIsNoGameInProgress();
+    void takenBackOnItsOwnBoard_data();
+    void takenBackOnItsOwnBoard();
     void saysWhatChanged();
     void anEndedGameIsGivenOut_data();
     void anEndedGameIsGivenOut();
@@ -98,13 +100,43 @@ void TestGameSnapshot::refusesWhatIsNoGameInProgress_data()
     QTest::newRow("a won game") << notation::game("with won 1234: 1234:40");
     QTest::newRow("a score that is not the secret's") << notation::game("with 1234: 1111:01!");
     QTest::newRow("a repeated secret without replacement") << notation::game("without 1134:");
-    // The board has the default size alone.
+    QTest::newRow("a colour past the board's six") << notation::game("with 1237:");
+    QTest::newRow("a colour past the board's four")
+        << notation::game("size 3x4x6 with 123: 555:00");
+    QTest::newRow("every row of a board of six played, not over")
+        << notation::game("size 4x6x6 with 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00");
+}
+
+void TestGameSnapshot::takenBackOnItsOwnBoard_data()
+{
+    QTest::addColumn<records::PlayedGame>("game");
     QTest::newRow("nine rows of a board of ten")
         << notation::game("size 4x6x10 with 1234: 5555:00 5555:00 5555:00 5555:00 5555:00 5555:00 "
                           "5555:00 5555:00 5555:00");
     QTest::newRow("five pegs") << notation::game("size 5x8x10 with 12345: 11111:10");
     QTest::newRow("eight colours, four pegs and eight rows")
         << notation::game("size 4x8x8 with 1278: 1111:10");
+    QTest::newRow("the smallest board, nothing played yet")
+        << notation::game("size 3x4x6 with 124:");
+}
+
+// The board is laid out for the game's size, and shows it as it was.
+void TestGameSnapshot::takenBackOnItsOwnBoard()
+{
+    QFETCH(records::PlayedGame, game);
+    BoardFixture fixture;
+    fixture.controller.newGameUnique(false);
+    QVERIFY(fixture.controller.restore(game));
+    QCOMPARE(fixture.controller.boardSize, game.size);
+    QCOMPARE(fixture.layOuts, 1);
+    QCOMPARE(fixture.controller.snapshot(), game);
+    QCOMPARE(fixture.controller.currentRow, game.size.rows - 1 - int(game.rows.size()));
+    QVERIFY(fixture.rowActive(fixture.controller.currentRow));
+    for (std::size_t played = 0; played < game.rows.size(); ++played) {
+        const int row = game.size.rows - 1 - int(played);
+        QCOMPARE(fixture.rowCodes(row), game.rows[played].guess);
+        QCOMPARE(fixture.rowScore(row), game.rows[played].score);
+    }
 }
 
 // Nothing changes on the board.

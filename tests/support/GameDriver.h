@@ -27,7 +27,9 @@ inline const QString kProgram = QStringLiteral(HUERIDDLE_PROGRAM);
 
 inline const QString kWithReplacement = QStringLiteral("^Hueriddle \\(with replacement\\)$");
 inline const QString kWithoutReplacement = QStringLiteral("^Hueriddle \\(without replacement\\)$");
-inline const QString kBoardTitle = QStringLiteral("^Hueriddle \\(with(out)? replacement\\)$");
+// A board of another size than the default names it after the variant.
+inline const QString kBoardTitle =
+    QStringLiteral("^Hueriddle \\(with(out)? replacement\\)( .+ rows)?$");
 inline const QString kPaletteTitle = QStringLiteral("^Palette$");
 inline const QString kAlert = QStringLiteral("^Alert$");
 inline const QString kGameEnd = QStringLiteral("^(Congratulations!|Game over\\.)$");

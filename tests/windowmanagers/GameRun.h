@@ -98,16 +98,21 @@ inline QString topRowsShown(const QString &board)
 inline const QString kStatisticsTitle = QStringLiteral("^Hueriddle Statistics$");
 
 // How many presses of Down lead from the Info menu's title, just opened, to
-// its "Statistics..." item.
-inline int downsToStatistics()
+// the item of `action`.
+inline int downsToInfoItem(CommandTable::Action action)
 {
     int downs = 0;
     for (const CommandTable::Item &item : CommandTable::itemsOf(CommandTable::Menu::Info)) {
         ++downs;
-        if (item.command && item.command->action == CommandTable::Action::ShowStatistics)
+        if (item.command && item.command->action == action)
             return downs;
     }
     return -1;
+}
+
+inline int downsToStatistics()
+{
+    return downsToInfoItem(CommandTable::Action::ShowStatistics);
 }
 
 // One run of the program under test (HUERIDDLE_PROGRAM).

@@ -10,6 +10,7 @@
 #include "support/GameDriver.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -100,6 +101,41 @@ std::optional<QString> openStatistics(const GameRun &run, const QString &board, 
     return window;
 }
 
+// Opens Preferences from the Info menu as a player does and chooses `size`
+// with the keyboard: each spin box by its Alt mnemonic, its text replaced by
+// the number typed. Closes the window with Escape. An empty string when done.
+QString choosePreferredSize(const GameRun &run, const QString &board, const rules::BoardSize &size)
+{
+    const std::optional<QRect> inside = insideOf(board);
+    if (!inside)
+        return QStringLiteral("no board window");
+    const QPoint title = menuBarTitleCentre(QStringLiteral("Info"), inside->width());
+    const QStringList before = run.visibleWindows();
+    if (!click(inside->topLeft() + title) ||
+        !pollUntil([&] { return run.visibleWindows().size() > before.size(); }))
+        return QStringLiteral("the Info menu did not open");
+    QTest::qWait(200);
+    for (int down = 0; down < downsToInfoItem(CommandTable::Action::ShowPreferences); ++down)
+        xdotool({"key", "Down"});
+    xdotool({"key", "Return"});
+    const std::optional<QString> preferences =
+        run.waitForWindow(QStringLiteral("^Hueriddle Preferences$"));
+    if (!preferences || !pollUntil([&] { return frameOf(*preferences).has_value(); }))
+        return QStringLiteral("no preferences window");
+    QTest::qWait(300);
+    for (const auto &[mnemonic, value] :
+         {std::pair{"alt+p", size.pegs}, {"alt+l", size.colors}, {"alt+w", size.rows}}) {
+        if (!typeInto(*preferences, QString::fromLatin1(mnemonic)) || !xdotool({"key", "ctrl+a"}) ||
+            !xdotool({"type", QString::number(value).toLatin1().constData()}))
+            return QStringLiteral("xdotool failed");
+        e2e::pause();
+    }
+    if (!typeInto(*preferences, QStringLiteral("Escape")) ||
+        !pollUntil([&] { return !run.visibleWindows().contains(*preferences); }))
+        return QStringLiteral("the preferences window stayed open");
+    return QString();
+}
+
 // Plays rows of four magenta pegs, the longest colour name, from the keyboard
 // until the game ends, and closes its alert with Return; an empty string when
 // done.
@@ -117,6 +153,30 @@ QString playToTheEnd(const GameRun &run, const QString &palette)
         !pollUntil([&] { return !run.visibleWindows().contains(*alert); }))
         return QStringLiteral("the alert stayed open");
     return QString();
+}
+
+// Chooses `size` for the next new game in the settings of the program run
+// with `config`, as the preferences window keeps it.
+void chooseBoardSize(const QTemporaryDir &config, const rules::BoardSize &size)
+{
+    QSettings settings(config.filePath(QStringLiteral("Hueriddle/Hueriddle.conf")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Preferences/BoardPegs"), size.pegs);
+    settings.setValue(QStringLiteral("Preferences/BoardColors"), size.colors);
+    settings.setValue(QStringLiteral("Preferences/BoardRows"), size.rows);
+    settings.sync();
+}
+
+// The game kept in `folder` (see keptIn()); nothing when there is none.
+std::optional<records::PlayedGame> keptGame(const QTemporaryDir &folder)
+{
+    QFile file(folder.filePath(QStringLiteral("state/%1/%2")
+                                   .arg(ProgramFolders::kName, UserSettings::kSavedGameFileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return records::readSavedGame(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        .game;
 }
 
 } // namespace
@@ -149,6 +209,7 @@ private slots:
     void commandLineLeavesTheGameAlone();
     void statisticsBesideTheGame_data();
     void statisticsBesideTheGame();
+    void aChosenBoardSizeIsPlayedAndKept();
 };
 
 void TestOpenbox::initTestCase()
@@ -163,18 +224,23 @@ void TestOpenbox::firstRunOnPlayersScreens_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("scale");
-    QTest::newRow("1366 x 768") << QSize(1366, 768) << QString();
+    QTest::addColumn<bool>("largestBoard");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << QString() << false;
     QTest::newRow("1366 x 768 at scale 2, the board taller than the screen")
-        << QSize(1366, 768) << QStringLiteral("2");
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QString();
+        << QSize(1366, 768) << QStringLiteral("2") << false;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QString() << false;
     QTest::newRow("1920 x 1080 at scale 2, the board taller than the screen")
-        << QSize(1920, 1080) << QStringLiteral("2");
+        << QSize(1920, 1080) << QStringLiteral("2") << false;
+    QTest::newRow("1366 x 768, the largest board") << QSize(1366, 768) << QString() << true;
+    QTest::newRow("2732 x 1536 at scale 2, the largest board")
+        << QSize(2732, 1536) << QStringLiteral("2") << true;
 }
 
 void TestOpenbox::firstRunOnPlayersScreens()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, scale);
+    QFETCH(bool, largestBoard);
 
     OpenboxDesktop desktop(screen);
     QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
@@ -182,6 +248,8 @@ void TestOpenbox::firstRunOnPlayersScreens()
     const QRect area(QPoint(0, 0), screen);
 
     QTemporaryDir config;
+    if (largestBoard)
+        chooseBoardSize(config, rules::kLargestBoardSize);
     GameRun run(config.path(), scaled({}, scale));
     const std::optional<GameWindows> windows = run.framedWindows();
     QVERIFY2(windows, qPrintable(run.output()));
@@ -220,6 +288,10 @@ void TestOpenbox::firstRunOnPlayersScreens()
     const QRect palette = *frameOf(windows->palette);
     QVERIFY2(area.contains(palette), qPrintable(describe(palette)));
     QVERIFY2(!board.intersects(palette), qPrintable(describe(board) + u' ' + describe(palette)));
+    // The largest board fits whole, answer row and all, on the screens it
+    // is meant for.
+    if (largestBoard)
+        QVERIFY2(board.height() <= area.height(), qPrintable(describe(board)));
     if (board.height() <= area.height())
         QVERIFY2(near(board.bottom(), area.bottom()) && area.contains(board),
                  qPrintable(describe(board)));
@@ -763,6 +835,103 @@ void TestOpenbox::statisticsBesideTheGame()
     QVERIFY2(statistics, qPrintable(run.output()));
     QCOMPARE(describe(frameOf(*statistics)), describe(moved));
     run.quit(windows->palette);
+}
+
+// A player chooses five pegs, eight colours and ten rows, starts a new game
+// with Ctrl+N and lets Move play it; the board and the palette take the size
+// where they are, and after Quit the next start shows the same game.
+void TestOpenbox::aChosenBoardSizeIsPlayedAndKept()
+{
+    OpenboxDesktop desktop(QSize(1366, 768));
+    QVERIFY2(desktop.failure().isEmpty(), qPrintable(desktop.failure()));
+    const DisplayInUse inUse(desktop.display());
+    const QRect area(QPoint(0, 0), QSize(1366, 768));
+    const rules::BoardSize size{5, 8, 10};
+
+    QTemporaryDir folder;
+    const EnvironmentChange kept = keptIn(folder);
+    QSize boardInside;
+    QSize paletteInside;
+    {
+        GameRun run(folder.path(), kept);
+        const std::optional<GameWindows> windows = run.framedWindows();
+        QVERIFY2(windows, qPrintable(run.output()));
+        const QRect defaultBoard = *insideOf(windows->board);
+        const QRect defaultPalette = *insideOf(windows->palette);
+        const QRect boardFrame = *frameOf(windows->board);
+
+        const QString chosen = choosePreferredSize(run, windows->board, size);
+        QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+        // The game on the board keeps its size until the next new game.
+        QCOMPARE(insideOf(windows->board)->size(), defaultBoard.size());
+        QVERIFY(typeInto(windows->palette, QStringLiteral("ctrl+n")));
+        QVERIFY2(pollUntil([&] {
+                     return windowName(windows->board)
+                         .value_or(QString())
+                         .endsWith(QStringLiteral("5 pegs, 8 colors, 10 rows"));
+                 }),
+                 qPrintable(windowName(windows->board).value_or(QString())));
+        // One more peg in a row, two more rows; the palette's eight colours
+        // in four columns. The board's frame stays where it was, on screen.
+        QVERIFY2(pollUntil([&] {
+                     return insideOf(windows->board)->size() ==
+                                defaultBoard.size() + QSize(kPeg, 2 * kPeg) &&
+                            insideOf(windows->palette)->size() ==
+                                QSize(4 * kPeg, defaultPalette.height());
+                 }),
+                 qPrintable(describe(insideOf(windows->board)) + u' ' +
+                            describe(insideOf(windows->palette))));
+        QTest::qWait(300);
+        const QRect resized = *frameOf(windows->board);
+        QVERIFY2(area.contains(resized), qPrintable(describe(resized)));
+        QVERIFY2(resized.left() == boardFrame.left() || resized.right() == area.right(),
+                 qPrintable(describe(boardFrame) + u' ' + describe(resized)));
+        QVERIFY2(area.contains(*frameOf(windows->palette)),
+                 qPrintable(describe(frameOf(windows->palette))));
+        boardInside = insideOf(windows->board)->size();
+        paletteInside = insideOf(windows->palette)->size();
+
+        // Brown, the eighth colour, placed by its key, then two rows by Move.
+        QVERIFY(typeInto(windows->palette, QStringLiteral("8")));
+        for (int move = 0; move < 2; ++move) {
+            const QString failure =
+                chooseFromGameMenu(run, *insideOf(windows->board), QStringLiteral("Move"));
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            e2e::pause();
+        }
+        QVERIFY(pollUntil([&] {
+            const std::optional<records::PlayedGame> game = keptGame(folder);
+            return game && game->rows.size() == 2;
+        }));
+        run.quit(windows->palette);
+    }
+    const std::optional<records::PlayedGame> before = keptGame(folder);
+    QVERIFY(before);
+    QCOMPARE(before->size, size);
+
+    GameRun next(folder.path(), kept);
+    const std::optional<GameWindows> windows = next.framedWindows();
+    QVERIFY2(windows, qPrintable(next.output()));
+    QCOMPARE(insideOf(windows->board)->size(), boardInside);
+    QCOMPARE(insideOf(windows->palette)->size(), paletteInside);
+    QVERIFY(windowName(windows->board)
+                .value_or(QString())
+                .endsWith(QStringLiteral("5 pegs, 8 colors, 10 rows")));
+    QVERIFY(keptGame(folder) == before);
+
+    // Move plays the rest of the game to its alert.
+    for (int move = 2; move < size.rows && !next.findWindow(kGameEnd); ++move) {
+        const QString failure =
+            chooseFromGameMenu(next, *insideOf(windows->board), QStringLiteral("Move"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        e2e::pause();
+    }
+    QVERIFY2(!answerAlert(next, kGameEnd).isEmpty(), qPrintable(next.output()));
+    QVERIFY(pollUntil([&] {
+        const std::optional<records::PlayedGame> game = keptGame(folder);
+        return game && game->over && game->size == size;
+    }));
+    next.quit(windows->palette);
 }
 
 int main(int argc, char *argv[])

@@ -26,7 +26,13 @@ constexpr int kBoxGap = 8;     // between the answer box and the board box
 constexpr int kBoardBoxY = 92; // lower edge of the board box, as a rule
 constexpr int kRowX = 8;       // left edge of the first peg of every row
 constexpr int kFirstRowY = 8;  // lower edge of row 0 in the board view
-constexpr int kResultX = 260;  // left edge of each row's score
+constexpr int kScoreGap = 60;  // from a row's last peg to its score
+
+// The left edge of each row's score: 260 with four pegs.
+constexpr int resultX(int pegs)
+{
+    return kRowX + pegs * kPegSize + kScoreGap;
+}
 
 // A titled, framed box holding `content` with margins of 8, just large
 // enough for it.
@@ -64,11 +70,12 @@ int fontBoundingHeight(const QFont &font)
 } // namespace
 
 // Closed by the window manager, the board ends the program as Quit does.
-BoardWindow::BoardWindow(Controller &controller)
-    : FixedWindow(nullptr, WindowFunctions::Closing::ByWindowManager)
+BoardWindow::BoardWindow(Controller &controller, const rules::BoardSize &size)
+    : FixedWindow(nullptr, WindowFunctions::Closing::ByWindowManager), m_size(size)
 {
     setupWidgets();
     setupMenus(controller);
+    fitToContent();
     //: The board window's title before a game starts: the program's name.
     setWindowTitle(GameText::tr("Hueriddle"));
     //: Read by screen readers: the name of the board window.
@@ -91,14 +98,14 @@ QGroupBox *BoardWindow::makeAnswerBox(QWidget *parent)
 {
     auto *answerView = new QWidget;
     const QPoint answerOrigin(kRowX, 0);
-    answerView->setFixedSize(rules::kPositions * kPegSize, kPegSize);
+    answerView->setFixedSize(m_size.pegs * kPegSize, kPegSize);
     //: Read by screen readers: the row below the board where the secret shows
     //: at the end of a game.
     answerView->setAccessibleName(GameText::tr("Answer row"));
-    for (int j = 0; j < rules::kPositions; ++j) {
+    for (int j = 0; j < m_size.pegs; ++j) {
         auto *peg = new Peg(QPointF(QPoint(kRowX + kPegSize * j, 0) - answerOrigin), answerView);
         //: Read by screen readers before a peg of the answer row; %1 is its
-        //: position, 1 to 4 from the left.
+        //: position, 1 to 4 (or up to 6 on a larger board) from the left.
         peg->setAccessibleLabel(GameText::tr("Answer, position %1").arg(j + 1));
         m_answer[j] = peg;
     }
@@ -110,28 +117,30 @@ QGroupBox *BoardWindow::makeBoardBox(QWidget *parent)
 {
     auto *boardView = new QWidget;
     const QPoint boardOrigin(kRowX, kFirstRowY);
-    boardView->setFixedSize(kResultX + kPegSize - kRowX, rules::kRows * kPegSize);
+    const int scoreX = resultX(m_size.pegs);
+    boardView->setFixedSize(scoreX + kPegSize - kRowX, m_size.rows * kPegSize);
     //: Read by screen readers: the board's eight rows with the score beside each.
     boardView->setAccessibleName(GameText::tr("Rows and scores"));
-    for (int i = 0; i < rules::kRows; ++i) {
+    for (int i = 0; i < m_size.rows; ++i) {
         const int y = kFirstRowY + kPegSize * i;
-        // Index 7 is the top row, played first: "Row 1".
-        const int rowNumber = rules::kRows - i;
-        auto *result = new Result(QPointF(QPoint(kResultX, y) - boardOrigin), boardView);
+        // The top row, played first, is "Row 1".
+        const int rowNumber = m_size.rows - i;
+        auto *result = new Result(QPointF(QPoint(scoreX, y) - boardOrigin), boardView);
         //: Read by screen readers before the score of a row; %1 is the row's
         //: number, 1 at the top.
         result->setAccessibleLabel(GameText::tr("Row %1").arg(rowNumber));
         m_scores[i] = result;
-        for (int j = 0; j < rules::kPositions; ++j) {
+        for (int j = 0; j < m_size.pegs; ++j) {
             auto *peg = new DestinationPeg(QPointF(QPoint(kRowX + kPegSize * j, y) - boardOrigin),
                                            boardView);
             //: Read by screen readers before a peg of the board; %1 is the row, 1 at
-            //: the top, %2 the position, 1 to 4 from the left.
+            //: the top, %2 the position, 1 to 4 (or up to 6) from the left.
             peg->setAccessibleLabel(GameText::tr("Row %1, position %2").arg(rowNumber).arg(j + 1));
+            peg->setColorCount(m_size.colors);
             m_pegs[i][j] = peg;
         }
     }
-    //: Title of the box around the eight rows of the board.
+    //: Title of the box around the rows of the board.
     return makeBox(GameText::tr("Board"), boardView, parent);
 }
 
@@ -172,18 +181,39 @@ void BoardWindow::setPossibleSecrets(std::optional<std::int32_t> count)
     m_boardBox->setAccessibleName(title);
 }
 
-// The menu bar takes the content's width and the height it needs for it; the
-// window is just large enough for both.
 void BoardWindow::setupMenus(Controller &controller)
 {
     m_menu = new MainMenu(controller, this);
     //: Read by screen readers: the menu bar of the board window.
     m_menu->setAccessibleName(GameText::tr("Main menu"));
+}
+
+// The menu bar takes the content's width and the height it needs for it; the
+// window is just large enough for both.
+void BoardWindow::fitToContent()
+{
     const int width = m_content->width();
     int menuHeight = m_menu->heightForWidth(width);
     if (menuHeight <= 0)
         menuHeight = m_menu->sizeHint().height();
     m_menu->setGeometry(0, 0, width, menuHeight);
     m_content->move(0, menuHeight);
-    setFixedSize(width, menuHeight + m_content->height());
+    setFixedSizeOnScreen(QSize(width, menuHeight + m_content->height()));
+}
+
+void BoardWindow::setBoardSize(const rules::BoardSize &size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    const QString boardTitle = m_boardBox->title();
+    delete m_content;
+    m_pegs = {};
+    m_scores = {};
+    m_answer = {};
+    setupWidgets();
+    m_boardBox->setTitle(boardTitle);
+    m_boardBox->setAccessibleName(boardTitle);
+    fitToContent();
+    m_content->show();
 }

@@ -5,8 +5,10 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 
 FixedWindow::FixedWindow(QWidget *owner, WindowFunctions::Closing closing)
     : QWidget(owner,
@@ -16,6 +18,26 @@ FixedWindow::FixedWindow(QWidget *owner, WindowFunctions::Closing closing)
       m_closing(closing)
 {
     WindowFunctions::prepare();
+}
+
+void FixedWindow::setFixedSizeOnScreen(const QSize &size)
+{
+    const QRect oldFrame = frameGeometry();
+    const QSize frameMargins = oldFrame.size() - geometry().size();
+    setFixedSize(size);
+    if (!isVisible() || !screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame(oldFrame.topLeft(), size + frameMargins);
+    QPoint topLeft = frame.topLeft();
+    if (frame.right() > available.right())
+        topLeft.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom())
+        topLeft.ry() -= frame.bottom() - available.bottom();
+    topLeft.rx() = std::max(topLeft.x(), available.left());
+    topLeft.ry() = std::max(topLeft.y(), available.top());
+    if (topLeft != frame.topLeft())
+        move(topLeft);
 }
 
 void FixedWindow::showEvent(QShowEvent *event)

@@ -27,6 +27,12 @@ class FixedWindow : public QWidget
 public:
     FixedWindow(QWidget *owner, WindowFunctions::Closing closing);
 
+    // Fixes the window at `size`. A shown window keeps its frame's top-left
+    // where it is, unless the new size would take the frame past its
+    // screen's available area: then it moves just enough to stay inside it
+    // (its top-left first, for a window larger than the area).
+    void setFixedSizeOnScreen(const QSize &size);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

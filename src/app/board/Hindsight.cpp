@@ -48,7 +48,8 @@ void Hindsight::showCount()
         return;
     }
     const std::vector<rules::ScoredRow> rows = m_controller.snapshot().scoredRows();
-    board->setPossibleSecrets(rules::countPossibleSecrets(rows, m_controller.unique));
+    board->setPossibleSecrets(
+        rules::countPossibleSecrets(rows, m_controller.unique, m_controller.boardSize));
 }
 
 void Hindsight::explainEnd(const records::PlayedGame &game)
@@ -65,11 +66,11 @@ void Hindsight::writeNotes()
     if (m_ended.rows.empty())
         return;
     const std::vector<rules::RowHindsight> hindsight =
-        rules::lookBack(m_ended.scoredRows(), m_ended.unique);
+        rules::lookBack(m_ended.scoredRows(), m_ended.unique, m_ended.size);
     m_ended = {};
-    // The game's rows run from the top row, row 7, down.
+    // The game's rows run from the top row down.
     for (std::size_t played = 0; played < hindsight.size(); ++played) {
-        const std::size_t row = rules::kRows - 1 - played;
+        const std::size_t row = std::size_t(m_ended.size.rows) - 1 - played;
         if (m_controller.res[row])
             m_controller.res[row]->setNote(note(hindsight[played]));
     }

@@ -14,9 +14,9 @@ constexpr int kPegSize = Peg::kSize;
 } // namespace
 
 PaletteWindow::PaletteWindow(QWidget *board, int colors)
-    : FixedWindow(board, WindowFunctions::Closing::ByProgramOnly)
+    : FixedWindow(board, WindowFunctions::Closing::ByProgramOnly), m_colors(colors)
 {
-    setupWidgets(colors);
+    setupWidgets();
     //: Title of the small window holding the colours; the help names it
     //: ("the Palette window").
     setWindowTitle(GameText::tr("Palette"));
@@ -24,11 +24,23 @@ PaletteWindow::PaletteWindow(QWidget *board, int colors)
     setAccessibleName(GameText::tr("Hueriddle palette"));
 }
 
-void PaletteWindow::setupWidgets(int colors)
+void PaletteWindow::setColors(int colors)
 {
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    delete m_pegs;
+    setupWidgets();
+    m_pegs->show();
+}
+
+void PaletteWindow::setupWidgets()
+{
+    const int colors = m_colors;
     const int width = rules::paletteColumns(colors) * kPegSize;
     const int height = rules::kPaletteRows * kPegSize;
     auto *paletteView = new QWidget(this);
+    m_pegs = paletteView;
     paletteView->setFixedSize(width, height);
     //: Read by screen readers: the colour pegs of the palette.
     paletteView->setAccessibleName(GameText::tr("Colors"));
@@ -52,5 +64,5 @@ void PaletteWindow::setupWidgets(int colors)
         //: (translated alone), %2 the digit key that places it.
         peg->setAccessibleDetails(GameText::tr("A %1 peg, key %2").arg(name).arg(key));
     }
-    setFixedSize(width, height);
+    setFixedSizeOnScreen(QSize(width, height));
 }

@@ -15,6 +15,14 @@ public:
     // rules::kMaxColors: the palette holds the codes 1 to `colors`.
     explicit PaletteWindow(QWidget *board, int colors = rules::kDefaultColors);
 
+    // Replaces the pegs by those of `colors` colours and takes the window's
+    // new size, as the board does (FixedWindow::setFixedSizeOnScreen).
+    void setColors(int colors);
+    int colors() const { return m_colors; }
+
 private:
-    void setupWidgets(int colors);
+    void setupWidgets();
+
+    int m_colors;
+    QWidget *m_pegs = nullptr;
 };

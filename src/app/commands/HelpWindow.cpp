@@ -150,6 +150,39 @@ QString HelpWindow::html()
                            QT_TRANSLATE_NOOP("Hueriddle", "New game")})));
 
     text += heading(
+        //: A heading of the help, about the board sizes.
+        GameText::tr("Board sizes"));
+    text += paragraph(
+        //: %1 is the menu path "Info > Preferences...", %2 the name of its group
+        //: "Board", both in bold.
+        GameText::tr("The %2 group of %1 chooses the board of the next new game: how many pegs "
+                     "a row has, how many colors the palette offers and how many rows you have. "
+                     "The game in progress keeps its own size; the board window's title names "
+                     "the size whenever it is not four pegs, six colors and eight rows.")
+            .toHtmlEscaped()
+            .arg(menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Info"),
+                           QT_TRANSLATE_NOOP("Hueriddle", "Preferences...")}),
+                 QStringLiteral("<b>%1</b>")
+                     .arg(GameText::tr("Board", "preferences group").toHtmlEscaped())));
+    QString numbers;
+    for (const PreferenceTable::NumberPreference &each : PreferenceTable::numbers())
+        numbers += QStringLiteral("<li>%1</li>")
+                       .arg(GameText::tr(each.help)
+                                .toHtmlEscaped()
+                                .arg(QStringLiteral("<b>%1</b>")
+                                         .arg(GameText::tr(each.accessibleName).toHtmlEscaped()))
+                                .arg(each.minimum)
+                                .arg(each.maximum));
+    text += QStringLiteral("<ul>%1</ul>").arg(numbers);
+    text += paragraph(
+        //: %1 is the menu item "Without replacement", in bold.
+        GameText::tr("%1 needs at least as many colors as pegs, one color for each peg: with "
+                     "fewer colors it is grayed out, and only games with replacement can be "
+                     "played.")
+            .toHtmlEscaped()
+            .arg(menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Without replacement")})));
+
+    text += heading(
         //: A heading of the help, about the Move command.
         GameText::tr("Let the computer move"));
     text += paragraph(

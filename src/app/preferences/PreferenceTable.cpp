@@ -1,5 +1,6 @@
 #include "app/preferences/PreferenceTable.h"
 
+#include "rules/BoardSize.h"
 #include "views/GameText.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ QList<PreferenceTable::Preference> makePreferences()
                           "its color, for players who tell some of the colors apart poorly. Red "
                           "has a triangle pointing up, green a cross, yellow a triangle pointing "
                           "down, blue two horizontal bars, magenta a ring and cyan two vertical "
-                          "bars."),
+                          "bars; on larger boards, white has its upper right and lower left "
+                          "quarters marked and brown its left half."),
          .viewOption = ViewOptions::ColorMarks},
         {.id = Id::OutlinedKeyPegs,
          .key = "Preferences/OutlinedKeyPegs",
@@ -74,7 +76,64 @@ QList<PreferenceTable::Preference> makePreferences()
     };
 }
 
+QList<PreferenceTable::NumberPreference> makeNumbers()
+{
+    using Id = PreferenceTable::Id;
+    return {
+        {.id = Id::BoardPegs,
+         .key = "Preferences/BoardPegs",
+         .minimum = rules::kMinPegs,
+         .maximum = rules::kMaxPegs,
+         .defaultValue = rules::kDefaultPegs,
+         //: The label of a spin box in the preferences' "Board" group: how many
+         //: pegs a row of the board has. "&" marks the mnemonic letter.
+         .label = QT_TRANSLATE_NOOP("Hueriddle", "&Pegs in a row:"),
+         //: Read by screen readers: the name of the spin box "Pegs in a row:".
+         .accessibleName = QT_TRANSLATE_NOOP("Hueriddle", "Pegs in a row"),
+         //: %1 is the spin box "Pegs in a row" in bold; %2 to %3 its range.
+         .help = QT_TRANSLATE_NOOP("Hueriddle", "%1: from %2 to %3; four at first.")},
+        {.id = Id::BoardColors,
+         .key = "Preferences/BoardColors",
+         .minimum = rules::kMinColors,
+         .maximum = rules::kMaxColors,
+         .defaultValue = rules::kDefaultColors,
+         //: The label of a spin box in the preferences' "Board" group: how many
+         //: colours the palette offers. "&" marks the mnemonic letter.
+         .label = QT_TRANSLATE_NOOP("Hueriddle", "Co&lors:"),
+         //: Read by screen readers: the name of the spin box "Colors:".
+         .accessibleName = QT_TRANSLATE_NOOP("Hueriddle", "Colors"),
+         //: %1 is the spin box "Colors" in bold; %2 to %3 its range.
+         .help = QT_TRANSLATE_NOOP("Hueriddle", "%1: from %2 to %3; six at first. The seventh "
+                                                "color is white, the eighth brown.")},
+        {.id = Id::BoardRows,
+         .key = "Preferences/BoardRows",
+         .minimum = rules::kMinRows,
+         .maximum = rules::kMaxRows,
+         .defaultValue = rules::kDefaultRows,
+         //: The label of a spin box in the preferences' "Board" group: how many
+         //: rows the player has to find the secret. "&" marks the mnemonic letter.
+         .label = QT_TRANSLATE_NOOP("Hueriddle", "Ro&ws:"),
+         //: Read by screen readers: the name of the spin box "Rows:".
+         .accessibleName = QT_TRANSLATE_NOOP("Hueriddle", "Rows"),
+         //: %1 is the spin box "Rows" in bold; %2 to %3 its range.
+         .help = QT_TRANSLATE_NOOP("Hueriddle", "%1: from %2 to %3; eight at first.")},
+    };
+}
+
 } // namespace
+
+const QList<PreferenceTable::NumberPreference> &PreferenceTable::numbers()
+{
+    static const QList<NumberPreference> table = makeNumbers();
+    return table;
+}
+
+const PreferenceTable::NumberPreference &PreferenceTable::number(Id id)
+{
+    const QList<NumberPreference> &table = numbers();
+    return *std::find_if(table.begin(), table.end(),
+                         [id](const NumberPreference &each) { return each.id == id; });
+}
 
 const QList<PreferenceTable::Preference> &PreferenceTable::preferences()
 {

@@ -7,9 +7,11 @@
 #include <optional>
 
 // Every preference of the program, each stated once: the settings key that
-// keeps it, its value until the player changes it, how the preferences window
-// and the help name and explain it, and what it switches. The preferences
-// window, the stored options (Preferences) and the help are built from it.
+// keeps it, its value until the player changes it (and, for a number, its
+// range), how the preferences window and the help name and explain it, and
+// what it switches. The preferences window, the stored options (Preferences)
+// and the help are built from it. The switches are check boxes; the numbers
+// are the board size of the next new game, spin boxes in a "Board" group.
 class PreferenceTable
 {
 public:
@@ -18,6 +20,9 @@ public:
         OutlinedKeyPegs,
         PossibleSecrets,
         ResumeGame,
+        BoardPegs,
+        BoardColors,
+        BoardRows,
     };
 
     struct Preference {
@@ -39,7 +44,28 @@ public:
         QString settingsKey() const { return QString::fromLatin1(key); }
     };
 
-    // Every preference, in the order the window and the help list them.
+    // A number the player chooses within a range: a part of the board size.
+    struct NumberPreference {
+        Id id;
+        // Where the settings file keeps it, as an integer; never renamed.
+        const char *key = nullptr;
+        int minimum = 0;
+        int maximum = 0;
+        int defaultValue = 0;
+        // Source texts in the "Hueriddle" context: the spin box's label, with
+        // its mnemonic; its name for screen readers; the help's line, where %1
+        // is the label's name and %2 and %3 the range.
+        const char *label = nullptr;
+        const char *accessibleName = nullptr;
+        const char *help = nullptr;
+
+        QString settingsKey() const { return QString::fromLatin1(key); }
+    };
+
+    // Every switch, in the order the window and the help list them.
     static const QList<Preference> &preferences();
     static const Preference &preference(Id id);
+    // The board size's numbers, pegs, colours and rows, in that order.
+    static const QList<NumberPreference> &numbers();
+    static const NumberPreference &number(Id id);
 };

@@ -52,6 +52,39 @@ void Preferences::set(PreferenceTable::Id id, bool on)
         UserSettings::write(preference.settingsKey(), on);
 }
 
+int Preferences::numberOf(const QVariant &value,
+                          const PreferenceTable::NumberPreference &preference)
+{
+    bool isInteger = false;
+    int number = 0;
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+        number = value.toInt(&isInteger);
+    else if (value.typeId() == QMetaType::QString)
+        number = value.toString().toInt(&isInteger);
+    if (!isInteger || number < preference.minimum || number > preference.maximum)
+        return preference.defaultValue;
+    return number;
+}
+
+int Preferences::number(PreferenceTable::Id id)
+{
+    const PreferenceTable::NumberPreference &preference = PreferenceTable::number(id);
+    return numberOf(UserSettings::value(preference.settingsKey()), preference);
+}
+
+void Preferences::setNumber(PreferenceTable::Id id, int value)
+{
+    const PreferenceTable::NumberPreference &preference = PreferenceTable::number(id);
+    if (value >= preference.minimum && value <= preference.maximum)
+        UserSettings::write(preference.settingsKey(), value);
+}
+
+rules::BoardSize Preferences::boardSize()
+{
+    using Id = PreferenceTable::Id;
+    return {number(Id::BoardPegs), number(Id::BoardColors), number(Id::BoardRows)};
+}
+
 void Preferences::save()
 {
     if (m_loading)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preferences/PreferenceTable.h"
+#include "rules/BoardSize.h"
 
 #include <QObject>
 
@@ -31,6 +32,15 @@ public:
     static bool isOn(PreferenceTable::Id id);
     // Switches the display option, or writes the program's option.
     static void set(PreferenceTable::Id id, bool on);
+
+    // A number preference as kept: an integer within its range, or the text
+    // of one; anything else, or nothing, is its default.
+    static int number(PreferenceTable::Id id);
+    static int numberOf(const QVariant &value, const PreferenceTable::NumberPreference &preference);
+    // Writes a number preference; a value out of its range is not kept.
+    static void setNumber(PreferenceTable::Id id, int value);
+    // The board size the next new game takes.
+    static rules::BoardSize boardSize();
 
 private:
     void save();

@@ -204,19 +204,19 @@ void TestAppWindows::boardWindowHoldsTheGameViews()
     QVERIFY(!controller.palette);
 
     QSet<const QWidget *> seen;
-    for (const auto &row : controller.pegs) {
-        for (const auto &peg : row) {
+    for (int row = 0; row < controller.boardSize.rows; ++row) {
+        for (const auto &peg : controller.rowPegs(row)) {
             QVERIFY(peg);
             QVERIFY(window->isAncestorOf(peg));
             seen.insert(peg);
         }
     }
-    for (const auto &result : controller.res) {
+    for (const auto &result : controller.scores()) {
         QVERIFY(result);
         QVERIFY(window->isAncestorOf(result));
         seen.insert(result);
     }
-    for (const auto &answer : controller.sol) {
+    for (const auto &answer : controller.answerPegs()) {
         QVERIFY(answer);
         QVERIFY(window->isAncestorOf(answer));
         // The answer pegs only show colours: no drag starts from them.
@@ -368,7 +368,7 @@ void TestAppWindows::launch()
     QCOMPARE(controller.done, false);
     QCOMPARE(controller.currentRow, 7);
     for (int i = 0; i < rules::kRows; ++i)
-        for (const auto &peg : controller.pegs[i])
+        for (const auto &peg : controller.rowPegs(i))
             QCOMPARE(peg->isActive(), i == 7);
     for (std::int32_t code : controller.combo)
         QVERIFY(code >= 1 && code <= 6);

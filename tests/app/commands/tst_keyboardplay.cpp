@@ -57,9 +57,9 @@ Codes boardCodes(const Controller &controller)
 {
     Codes codes;
     for (int row = kTopRow; row >= 0; --row)
-        for (const auto &peg : controller.pegs[row])
+        for (const auto &peg : controller.rowPegs(row))
             codes << peg->cvalue();
-    for (const auto &peg : controller.sol)
+    for (const auto &peg : controller.answerPegs())
         codes << peg->cvalue();
     return codes;
 }
@@ -67,7 +67,7 @@ Codes boardCodes(const Controller &controller)
 Codes rowCodes(const Controller &controller, int row)
 {
     Codes codes;
-    for (const auto &peg : controller.pegs[row])
+    for (const auto &peg : controller.rowPegs(row))
         codes << peg->cvalue();
     return codes;
 }

@@ -12,6 +12,7 @@
 #include "dnd/DestinationPeg.h"
 #include "records/HistoryLine.h"
 #include "records/SavedGameFormat.h"
+#include "rules/Scoring.h"
 #include "support/AppFixture.h"
 #include "support/CapturedStderr.h"
 #include "support/FailOnWarnings.h"
@@ -19,6 +20,7 @@
 #include "support/RecordsTestSupport.h"
 #include "support/SlowSync.h"
 #include "support/TestFiles.h"
+#include "views/Peg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +94,7 @@ private slots:
     void aDroppedGameIsRecordedAbandoned();
     void whatIsNotOursIsLeftAsItIs_data();
     void whatIsNotOursIsLeftAsItIs();
+    void aGameOfAnotherSizeComesBackOnItsBoard();
 
 private:
     // Starts the program on the files as they are; false when its windows do
@@ -212,6 +215,63 @@ void TestGameKeeper::aFinishedGameIsCountedOnce()
     QCOMPARE(statistics.variant(false).won, std::int64_t(1));
     QCOMPARE(statistics.variant(false).played(), std::int64_t(1));
     QVERIFY(statistics.counted(kGameId));
+}
+
+// A game of five pegs, eight colours and ten rows comes back on a board and
+// palette of its size, whatever size the preferences now choose; the next new
+// game takes the chosen size, and the windows follow.
+void TestGameKeeper::aGameOfAnotherSizeComesBackOnItsBoard()
+{
+    const rules::BoardSize size{5, 8, 10};
+    records::PlayedGame saved;
+    saved.id = kGameId;
+    saved.size = size;
+    saved.secret = {8, 7, 1, 2, 3};
+    saved.rows.push_back({{8, 8, 7, 7, 6}, {1, 1}, false});
+    saved.placed = {7, 0, 0, 0, 0};
+    writeTestFile(savedGamePath(), savedBytes(saved));
+    Preferences::setNumber(PreferenceTable::Id::BoardPegs, 3);
+    Preferences::setNumber(PreferenceTable::Id::BoardColors, 4);
+    Preferences::setNumber(PreferenceTable::Id::BoardRows, 6);
+
+    QVERIFY(launch());
+    QCOMPARE(m_controller->boardSize, size);
+    QCOMPARE(m_controller->snapshot(), saved);
+    QCOMPARE(m_controller->currentRow, size.rows - 2);
+    QVERIFY(
+        m_controller->window->windowTitle().endsWith(QStringLiteral("5 pegs, 8 colors, 10 rows")));
+    const QSize largeBoard = m_controller->window->size();
+    const QSize largePalette = m_controller->palette->size();
+    // Eight colours in four columns of two.
+    QCOMPARE(largePalette, QSize(4 * Peg::kSize, 2 * Peg::kSize));
+
+    // Brown, the eighth colour, by its key; then the row is played to the end.
+    press(m_controller->palette, "8567");
+    commitFrom(m_controller->palette);
+    QCOMPARE(m_controller->currentRow, size.rows - 3);
+    waitWritten();
+    end();
+
+    QVERIFY(launch());
+    records::PlayedGame expected = saved;
+    expected.rows.push_back(
+        {{7, 8, 5, 3, 7}, rules::score(saved.secret, {7, 8, 5, 3, 7}, size), false});
+    expected.placed = rules::Combination::blank(size.pegs);
+    QCOMPARE(m_controller->snapshot(), expected);
+    QCOMPARE(m_controller->window->size(), largeBoard);
+
+    const QPoint boardCorner = m_controller->window->pos();
+    QTest::keyClick(m_controller->palette, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_controller->boardSize, (rules::BoardSize{3, 4, 6}));
+    QCOMPARE(m_controller->palette->size(), QSize(2 * Peg::kSize, 2 * Peg::kSize));
+    QVERIFY(m_controller->window->width() < largeBoard.width());
+    QVERIFY(m_controller->window->height() < largeBoard.height());
+    QCOMPARE(m_controller->window->pos(), boardCorner);
+    QCOMPARE(m_controller->window->windowTitle(),
+             QStringLiteral("Hueriddle (with replacement) \u2013 3 pegs, 4 colors, 6 rows"));
+    // Keys past the board's four colours place nothing.
+    press(m_controller->palette, "5");
+    QCOMPARE(m_controller->snapshot().placed, (rules::Combination{0, 0, 0}));
 }
 
 void TestGameKeeper::aDroppedGameIsRecordedAbandoned_data()

@@ -408,10 +408,10 @@ void TestStatistics::possibleSecretsPreference()
         QList<QRect> rects{board->geometry()};
         for (int row = 0; row < rules::kRows; ++row) {
             rects.append(m_controller->res[row]->geometry());
-            for (const auto &peg : m_controller->pegs[row])
+            for (const auto &peg : m_controller->rowPegs(row))
                 rects.append(peg->geometry());
         }
-        for (const auto &peg : m_controller->sol)
+        for (const auto &peg : m_controller->answerPegs())
             rects.append(peg->geometry());
         return rects;
     };
