@@ -80,6 +80,8 @@ private slots:
     void statisticsOfAHandMadeHistory();
     void chartBarsReadFromPixels_data();
     void chartBarsReadFromPixels();
+    void chartHasABarForEachRow_data();
+    void chartHasABarForEachRow();
     void windowFollowsTheGamesThatEnd();
     void scoreViewsExplainTheFinishedGame();
     void possibleSecretsPreference();
@@ -306,6 +308,49 @@ void TestStatistics::chartBarsReadFromPixels()
     QCOMPARE(said, chart.summary());
     QVERIFY2(said.contains(QStringLiteral("1 rows: %1").arg(counts[0])), qPrintable(said));
     QVERIFY2(said.endsWith(QStringLiteral("Lost: %1.").arg(counts[8])), qPrintable(said));
+}
+
+void TestStatistics::chartHasABarForEachRow_data()
+{
+    QTest::addColumn<int>("rows");
+    for (int rows : {rules::kMinRows, rules::kDefaultRows, 9, rules::kMaxRows})
+        QTest::addRow("%d rows", rows) << rows;
+}
+
+// A board of more or fewer rows than the default one has a bar for each of
+// them, all in view, in order, and all named for screen readers.
+void TestStatistics::chartHasABarForEachRow()
+{
+    QFETCH(int, rows);
+    WinsChart chart;
+    // A win on every row, two on the last; one loss.
+    std::vector<std::int64_t> wins(std::size_t(rows), 1);
+    wins.back() = 2;
+    chart.setCounts(wins, 1);
+    chart.resize(chart.sizeHint());
+    QCOMPARE(chart.rows(), rows);
+    QCOMPARE(chart.barCount(), rows + 1);
+    QCOMPARE(chart.lossBar(), rows);
+    QCOMPARE(chart.count(rows - 1), 2);
+    QCOMPARE(chart.count(chart.lossBar()), 1);
+    QCOMPARE(chart.barHeight(rows - 1), 120);
+    QCOMPARE(chart.barHeight(chart.lossBar()), 60);
+    QCOMPARE(chart.barColor(chart.lossBar()), chart.palette().color(QPalette::WindowText));
+    QCOMPARE(chart.barColor(rows - 1), chart.palette().color(QPalette::Highlight));
+    int right = 0;
+    for (int bar = 0; bar < chart.barCount(); ++bar) {
+        const QRect slot = chart.barSlot(bar);
+        QVERIFY2(slot.left() > right, qPrintable(QStringLiteral("bar %1").arg(bar)));
+        right = slot.right();
+    }
+    QVERIFY2(right < chart.width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(right).arg(chart.width())));
+
+    const QString said = description(&chart);
+    QCOMPARE(said, chart.summary());
+    QVERIFY2(said.contains(QStringLiteral("%1 rows: 2").arg(rows)), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("%1 rows:").arg(rows + 1)), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("Lost: 1.")), qPrintable(said));
 }
 
 // The window open while games end: each one is counted at once, and the
