@@ -631,6 +631,9 @@ void TestStatistics::windowFollowsTheGamesThatEnd()
     QVERIFY(again);
     QCOMPARE(again->fieldText(false, StatisticsWindow::Played), shown);
     QCOMPARE(again->fieldText(true, StatisticsWindow::Won), QStringLiteral("1"));
+    // The lines are written on the history's own thread, as late as a busy
+    // disk lets them be.
+    QVERIFY(m_controller->gameLog().history().waitWritten(10000));
     QCOMPARE(fileContents(m_settings->historyPath()).count('\n'), 3);
 }
 
