@@ -9,6 +9,7 @@
 #include "rules/SecretCount.h"
 #include "views/GameText.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace
@@ -68,7 +70,27 @@ QString fieldName(StatisticsWindow::Field field)
 
 QString variantName(bool unique)
 {
-    return unique ? GameText::tr("Without replacement") : GameText::tr("With replacement");
+    if (unique)
+        //: The variant whose secret has no colour twice.
+        return GameText::tr("Without replacement");
+    //: The variant whose secret may have a colour more than once.
+    return GameText::tr("With replacement");
+}
+
+// The lines of the last game's table that show the rows of a game with
+// `rows` rows in full, never fewer than the default board's.
+int tableRowsFor(int rows)
+{
+    return std::max(rows, rules::kRows);
+}
+
+QString couldWin(bool could)
+{
+    if (could)
+        //: In the last game's column "Could win": the guess could have been the secret.
+        return GameText::tr("yes");
+    //: In the last game's column "Could win": the guess could not have been the secret.
+    return GameText::tr("no");
 }
 
 QString colorNames(const rules::Combination &combination)
@@ -96,6 +118,29 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     auto *contents = new QWidget(m_scroll);
     auto *layout = new QVBoxLayout(contents);
     layout->setContentsMargins(0, 0, 0, 0);
+
+    m_sizeRow = new QWidget(contents);
+    auto *sizeLayout = new QHBoxLayout(m_sizeRow);
+    sizeLayout->setContentsMargins(0, 0, 0, 0);
+    //: Label of the choice of the board size whose statistics are shown. "&" marks the
+    //: mnemonic letter.
+    auto *sizeLabel = new QLabel(GameText::tr("Board &size:"), m_sizeRow);
+    m_sizeChoice = new QComboBox(m_sizeRow);
+    //: The accessible name of the choice of the board size whose statistics are shown.
+    m_sizeChoice->setAccessibleName(GameText::tr("Board size"));
+    m_sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sizeLabel->setBuddy(m_sizeChoice);
+    sizeLayout->addWidget(sizeLabel);
+    sizeLayout->addWidget(m_sizeChoice);
+    sizeLayout->addStretch();
+    connect(m_sizeChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || std::size_t(index) >= m_sizes.size())
+            return;
+        m_shownSize = m_sizes[std::size_t(index)];
+        showNumbers();
+    });
+    layout->addWidget(m_sizeRow);
+
     auto *variants = new QHBoxLayout;
     variants->addWidget(makeVariantBox(false));
     variants->addWidget(makeVariantBox(true));
@@ -137,11 +182,6 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     m_lastGameRows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_lastGameRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lastGameRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lastGameRows->setMinimumHeight(m_lastGameRows->horizontalHeader()->sizeHint().height() +
-                                     rules::kRows *
-                                         m_lastGameRows->verticalHeader()->defaultSectionSize() +
-                                     2 * m_lastGameRows->frameWidth());
-    m_lastGameRows->setMaximumHeight(m_lastGameRows->minimumHeight());
     m_lastGameRows->installEventFilter(this);
     lastLayout->addWidget(m_lastGameRows);
     layout->addWidget(lastBox);
@@ -174,6 +214,19 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
 
     m_frames.autosaveFrame(this, UserSettings::kStatisticsFrameKey);
     showStatistics();
+}
+
+QString StatisticsWindow::sizeName(const rules::BoardSize &size)
+{
+    //: A board size in words, "4 pegs, 6 colors, 8 rows": %1 the pegs in a row ("4 pegs"),
+    //: %2 the colors ("6 colors"), %3 the rows ("8 rows").
+    return GameText::tr("%1, %2, %3", "board size")
+        //: Part of a board size: the pegs in a row of the board.
+        .arg(GameText::tr("%n pegs", nullptr, size.pegs),
+             //: Part of a board size: the colors a secret is made of.
+             GameText::tr("%n colors", nullptr, size.colors),
+             //: Part of a board size: the rows the player has to find the secret.
+             GameText::tr("%n rows", nullptr, size.rows));
 }
 
 // Closed, the window is deleted: its last frame is handed to the settings'
@@ -312,9 +365,50 @@ QString StatisticsWindow::fieldText(bool unique, Field field) const
 
 void StatisticsWindow::showStatistics()
 {
+    listSizes();
+    showNumbers();
+
+    QStringList skipped;
+    if (m_statistics.unreadableLines() > 0)
+        //: %n is a number of lines of the history file that could not be read.
+        skipped.append(GameText::tr("%n damaged or unknown lines of the history were skipped; "
+                                    "the file keeps them.",
+                                    nullptr, int(m_statistics.unreadableLines())));
+    if (m_statistics.laterVersionLines() > 0)
+        //: %n is a number of games written by a newer version of the program.
+        skipped.append(GameText::tr("%n games of a later version of Hueriddle are kept but "
+                                    "not counted.",
+                                    nullptr, int(m_statistics.laterVersionLines())));
+    m_skipped->setText(skipped.join(QLatin1Char(' ')));
+    m_skipped->setVisible(!skipped.isEmpty());
+    showLastGame();
+}
+
+void StatisticsWindow::listSizes()
+{
+    m_sizes = m_statistics.sizes();
+    if (std::find(m_sizes.begin(), m_sizes.end(), m_shownSize) == m_sizes.end())
+        m_shownSize = rules::kDefaultBoardSize;
+    const QSignalBlocker quiet(m_sizeChoice);
+    m_sizeChoice->clear();
+    for (const rules::BoardSize &size : m_sizes) {
+        QString name = sizeName(size);
+        if (size == rules::kDefaultBoardSize)
+            //: The default board in the choice of the board size; %1 names its size
+            //: ("4 pegs, 6 colors, 8 rows").
+            name = GameText::tr("%1 (standard)").arg(name);
+        m_sizeChoice->addItem(name);
+        if (size == m_shownSize)
+            m_sizeChoice->setCurrentIndex(m_sizeChoice->count() - 1);
+    }
+    m_sizeRow->setVisible(m_sizes.size() > 1);
+}
+
+void StatisticsWindow::showNumbers()
+{
     const QLocale locale;
     for (bool unique : {false, true}) {
-        const records::VariantStatistics &numbers = m_statistics.variant(unique);
+        const records::VariantStatistics &numbers = m_statistics.variant(unique, m_shownSize);
         const auto &labels = m_fields[unique ? 1 : 0];
         const auto show = [&](Field field, const QString &text) {
             labels[std::size_t(field)]->setText(text);
@@ -335,26 +429,10 @@ void StatisticsWindow::showStatistics()
         show(AverageRows, numbers.won == 0 ? QStringLiteral("–")
                                            : locale.toString(numbers.averageWinRows(), 'f', 1));
         show(WinsWithoutMove, locale.toString(qlonglong(numbers.winsWithoutMove)));
-        // The window shows the default board, for whose rows the chart has bars.
-        std::array<std::int64_t, rules::kRows> wins{};
-        std::copy_n(numbers.winsByRows.begin(), wins.size(), wins.begin());
-        m_charts[unique ? 1 : 0]->setCounts(wins, numbers.lost);
+        // A bar for each row of the chosen board.
+        m_charts[unique ? 1 : 0]->setCounts(
+            std::span(numbers.winsByRows).first(std::size_t(m_shownSize.rows)), numbers.lost);
     }
-
-    QStringList skipped;
-    if (m_statistics.unreadableLines() > 0)
-        //: %1 is a number of lines of the history file that could not be read.
-        skipped.append(GameText::tr("%1 damaged or unknown lines of the history were skipped; "
-                                    "the file keeps them.")
-                           .arg(m_statistics.unreadableLines()));
-    if (m_statistics.laterVersionLines() > 0)
-        //: %1 is a number of games written by a newer version of the program.
-        skipped.append(GameText::tr("%1 games of a later version of Hueriddle are kept but "
-                                    "not counted.")
-                           .arg(m_statistics.laterVersionLines()));
-    m_skipped->setText(skipped.join(QLatin1Char(' ')));
-    m_skipped->setVisible(!skipped.isEmpty());
-    showLastGame();
 }
 
 void StatisticsWindow::showLastGame()
@@ -364,6 +442,7 @@ void StatisticsWindow::showLastGame()
         //: Shown in the "Last game" box before any game has ended.
         m_lastGame->setText(GameText::tr("No game has ended yet."));
         m_lastGameRows->setRowCount(0);
+        fitRows(rules::kRows);
         shareColumns();
         return;
     }
@@ -378,21 +457,32 @@ void StatisticsWindow::showLastGame()
         result = GameText::tr("Won on row %1.").arg(rowCount);
         break;
     case records::GameResult::Lost:
+        //: The last game's result: the secret was not found on the board's last row.
         result = GameText::tr("Lost.");
         break;
     case records::GameResult::Abandoned:
-        //: The last game's result; %1 is the number of rows committed before a new game.
-        result = GameText::tr("Abandoned after %1 rows.").arg(rowCount);
+        //: The last game's result; %n is the number of rows committed before a new game.
+        result = GameText::tr("Abandoned after %n rows.", nullptr, rowCount);
         break;
     }
-    //: The last game in a sentence: %1 the variant, %2 the date and time, %3 its result,
-    //: %4 the secret's colors.
-    m_lastGame->setText(GameText::tr("%1, %2. %3 The secret: %4.")
-                            .arg(variantName(game.unique), when, result, colorNames(game.secret)));
+    if (game.size == rules::kDefaultBoardSize)
+        //: The last game in a sentence: %1 the variant, %2 the date and time, %3 its result,
+        //: %4 the secret's colors.
+        m_lastGame->setText(
+            GameText::tr("%1, %2. %3 The secret: %4.")
+                .arg(variantName(game.unique), when, result, colorNames(game.secret)));
+    else
+        //: The last game, on a board other than the default one, in a sentence: %1 the
+        //: variant, %2 the board's size ("5 pegs, 8 colors, 10 rows"), %3 the date and time,
+        //: %4 its result, %5 the secret's colors.
+        m_lastGame->setText(GameText::tr("%1 (%2), %3. %4 The secret: %5.")
+                                .arg(variantName(game.unique), sizeName(game.size), when, result,
+                                     colorNames(game.secret)));
 
     const std::vector<rules::RowHindsight> hindsight =
-        rules::lookBack(game.scoredRows(), game.unique);
+        rules::lookBack(game.scoredRows(), game.unique, game.size);
     m_lastGameRows->setRowCount(rowCount);
+    fitRows(tableRowsFor(rowCount));
     QStringList rowNames;
     for (int row = 0; row < rowCount; ++row) {
         const records::PlayedRow &played = game.rows[std::size_t(row)];
@@ -406,7 +496,7 @@ void StatisticsWindow::showLastGame()
             GameText::tr("%1 black, %2 white").arg(played.score.black).arg(played.score.white),
             QString::number(seen.before),
             QString::number(seen.after),
-            seen.couldBeSecret ? GameText::tr("yes") : GameText::tr("no"),
+            couldWin(seen.couldBeSecret),
         };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -419,6 +509,15 @@ void StatisticsWindow::showLastGame()
     }
     m_lastGameRows->setVerticalHeaderLabels(rowNames);
     shareColumns();
+}
+
+void StatisticsWindow::fitRows(int rows)
+{
+    QTableWidget &table = *m_lastGameRows;
+    const int height = table.horizontalHeader()->sizeHint().height() +
+                       rows * table.verticalHeader()->defaultSectionSize() + 2 * table.frameWidth();
+    table.setMinimumHeight(height);
+    table.setMaximumHeight(height);
 }
 
 void StatisticsWindow::askReset()

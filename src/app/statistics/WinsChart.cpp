@@ -24,14 +24,19 @@ WinsChart::WinsChart(QWidget *parent) : QWidget(parent)
     //: The name of the chart of wins by rows, for screen readers.
     setAccessibleName(GameText::tr("Wins by rows"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCounts({}, 0);
+    setCounts(std::array<std::int64_t, rules::kRows>{}, 0);
 }
 
-void WinsChart::setCounts(const std::array<std::int64_t, rules::kRows> &winsByRows,
-                          std::int64_t losses)
+void WinsChart::setCounts(std::span<const std::int64_t> winsByRows, std::int64_t losses)
 {
-    std::copy(winsByRows.begin(), winsByRows.end(), m_counts.begin());
-    m_counts[kLossBar] = losses;
+    const int rows = int(std::min(winsByRows.size(), std::size_t(rules::kMaxRows)));
+    m_counts.fill(0);
+    std::copy_n(winsByRows.begin(), rows, m_counts.begin());
+    m_counts[std::size_t(rows)] = losses;
+    if (rows != m_rows) {
+        m_rows = rows;
+        updateGeometry();
+    }
     const QString text = summary();
     setAccessibleDescription(text);
     setToolTip(text);
@@ -41,32 +46,34 @@ void WinsChart::setCounts(const std::array<std::int64_t, rules::kRows> &winsByRo
 QString WinsChart::summary() const
 {
     QStringList wins;
-    for (int bar = 0; bar < kLossBar; ++bar)
-        //: One entry of the chart's text: %1 rows played, %2 games won with that many.
-        wins.append(GameText::tr("%1 rows: %2").arg(bar + 1).arg(m_counts[std::size_t(bar)]));
+    for (int bar = 0; bar < lossBar(); ++bar)
+        //: One entry of the chart's text: %n rows played, %1 games won with that many.
+        wins.append(GameText::tr("%n rows: %1", nullptr, bar + 1).arg(m_counts[std::size_t(bar)]));
     //: The chart of wins by rows as text for screen readers; %1 lists "rows: wins" entries,
     //: %2 is the number of games lost.
     return GameText::tr("Wins by the number of rows: %1. Lost: %2.")
         .arg(wins.join(QStringLiteral(", ")))
-        .arg(m_counts[kLossBar]);
+        .arg(m_counts[std::size_t(lossBar())]);
 }
 
 QString WinsChart::label(int bar) const
 {
+    if (bar != lossBar())
+        return QString::number(bar + 1);
     //: Label under the bar of lost games in the chart of wins by rows; keep it short.
-    return bar == kLossBar ? GameText::tr("lost") : QString::number(bar + 1);
+    return GameText::tr("lost");
 }
 
 int WinsChart::slotWidth(int bar) const
 {
-    if (bar != kLossBar)
+    if (bar != lossBar())
         return kSlotWidth;
     return std::max(kSlotWidth, fontMetrics().horizontalAdvance(label(bar)) + 4);
 }
 
 int WinsChart::slotLeft(int bar) const
 {
-    return kMargin + kSlotWidth * bar + (bar == kLossBar ? kLossGap : 0);
+    return kMargin + kSlotWidth * bar + (bar == lossBar() ? kLossGap : 0);
 }
 
 QRect WinsChart::barSlot(int bar) const
@@ -78,7 +85,8 @@ QRect WinsChart::barSlot(int bar) const
 
 int WinsChart::barHeight(int bar) const
 {
-    const std::int64_t greatest = *std::max_element(m_counts.begin(), m_counts.end());
+    const std::int64_t greatest =
+        *std::max_element(m_counts.begin(), m_counts.begin() + barCount());
     if (greatest <= 0)
         return 0;
     const std::int64_t count = m_counts[static_cast<std::size_t>(bar)];
@@ -89,12 +97,12 @@ int WinsChart::barHeight(int bar) const
 
 QColor WinsChart::barColor(int bar) const
 {
-    return palette().color(bar == kLossBar ? QPalette::WindowText : QPalette::Highlight);
+    return palette().color(bar == lossBar() ? QPalette::WindowText : QPalette::Highlight);
 }
 
 QSize WinsChart::sizeHint() const
 {
-    const int width = slotLeft(kLossBar) + slotWidth(kLossBar) + kMargin;
+    const int width = slotLeft(lossBar()) + slotWidth(lossBar()) + kMargin;
     const int height =
         kMargin + fontMetrics().height() + kPlotHeight + 2 + fontMetrics().height() + kMargin;
     return QSize(width, height);
@@ -112,7 +120,7 @@ void WinsChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor text = palette().color(QPalette::WindowText);
     const int lineHeight = fontMetrics().height();
-    for (int bar = 0; bar < kBars; ++bar) {
+    for (int bar = 0; bar < barCount(); ++bar) {
         const QRect slot = barSlot(bar);
         const int height = barHeight(bar);
         const QRect filled(slot.left(), slot.bottom() + 1 - height, slot.width(), height);
@@ -128,6 +136,6 @@ void WinsChart::paintEvent(QPaintEvent *)
                          Qt::AlignHCenter | Qt::AlignTop, label(bar));
     }
     // The base line under the bars, one pixel high.
-    const int right = slotLeft(kLossBar) + slotWidth(kLossBar);
+    const int right = slotLeft(lossBar()) + slotWidth(lossBar());
     painter.fillRect(QRect(kMargin, barSlot(0).bottom() + 1, right - kMargin, 1), text);
 }

@@ -1,6 +1,7 @@
 #include "app/board/BoardWindow.h"
 #include "app/board/Hindsight.h"
 #include "app/commands/MainMenu.h"
+#include "app/statistics/GameLog.h"
 #include "app/statistics/StatisticsWindow.h"
 #include "app/statistics/WinsChart.h"
 #include "desktop/files/UserSettings.h"
@@ -15,11 +16,13 @@
 #include "views/ViewOptions.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,6 +42,7 @@
 
 using rules::Combination;
 
+using BarList = QList<qint64>;
 using BarCounts = std::array<std::int64_t, 9>;
 using BarHeights = std::array<int, 9>;
 Q_DECLARE_METATYPE(BarCounts)
@@ -48,7 +52,7 @@ namespace
 {
 
 // The history line of `game`, in the game notation, with its line feed.
-QByteArray line(std::string_view game)
+QByteArray line(const std::string &game)
 {
     return QByteArray::fromStdString(records::formatHistoryLine(notation::entry(game))) + '\n';
 }
@@ -65,6 +69,31 @@ QString description(QWidget *widget)
     return face ? face->text(QAccessible::Description) : QString();
 }
 
+// `text` `times` times, parted by blanks.
+std::string repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int each = 0; each < times; ++each)
+        out += std::string(each > 0 ? " " : "") + std::string(text);
+    return out;
+}
+
+// Games of the default board and of two others, the last a loss on all ten
+// rows of the largest.
+QByteArray threeSizesHistory()
+{
+    return line("with won 1122: 3333:00 1122:40") +
+           line("size 5x8x10 with won 12345: " + repeated("66666:00", 9) + " 12345:50") +
+           line("without won 1234: 1234:40") + line("size 3x4x6 without won 123: 124:20 123:30") +
+           line("size 3x4x6 with abandoned 112: 333:00") +
+           line("size 5x8x10 with won 12345: 66666:00 77777:00 12345:50") +
+           line("size 5x8x10 with lost 12345: " + repeated("66666:00", 10));
+}
+
+const QString kDefaultEntry = QStringLiteral("4 pegs, 6 colors, 8 rows (standard)");
+const QString kSmallEntry = QStringLiteral("3 pegs, 4 colors, 6 rows");
+const QString kLargeEntry = QStringLiteral("5 pegs, 8 colors, 10 rows");
+
 } // namespace
 
 class TestStatistics : public FailOnWarnings
@@ -80,6 +109,15 @@ private slots:
     void statisticsOfAHandMadeHistory();
     void chartBarsReadFromPixels_data();
     void chartBarsReadFromPixels();
+    void chartHasABarForEachRow_data();
+    void chartHasABarForEachRow();
+    void sizeChoiceListsTheBoards_data();
+    void sizeChoiceListsTheBoards();
+    void numbersFollowTheChosenSize_data();
+    void numbersFollowTheChosenSize();
+    void lastGameShowsEveryRow_data();
+    void lastGameShowsEveryRow();
+    void gamesOfANewSizeJoinTheChoice();
     void windowFollowsTheGamesThatEnd();
     void scoreViewsExplainTheFinishedGame();
     void possibleSecretsPreference();
@@ -308,6 +346,244 @@ void TestStatistics::chartBarsReadFromPixels()
     QVERIFY2(said.endsWith(QStringLiteral("Lost: %1.").arg(counts[8])), qPrintable(said));
 }
 
+void TestStatistics::chartHasABarForEachRow_data()
+{
+    QTest::addColumn<int>("rows");
+    for (int rows : {rules::kMinRows, rules::kDefaultRows, 9, rules::kMaxRows})
+        QTest::addRow("%d rows", rows) << rows;
+}
+
+// A board of more or fewer rows than the default one has a bar for each of
+// them, all in view, in order, and all named for screen readers.
+void TestStatistics::chartHasABarForEachRow()
+{
+    QFETCH(int, rows);
+    WinsChart chart;
+    // A win on every row, two on the last; one loss.
+    std::vector<std::int64_t> wins(std::size_t(rows), 1);
+    wins.back() = 2;
+    chart.setCounts(wins, 1);
+    chart.resize(chart.sizeHint());
+    QCOMPARE(chart.rows(), rows);
+    QCOMPARE(chart.barCount(), rows + 1);
+    QCOMPARE(chart.lossBar(), rows);
+    QCOMPARE(chart.count(rows - 1), 2);
+    QCOMPARE(chart.count(chart.lossBar()), 1);
+    QCOMPARE(chart.barHeight(rows - 1), 120);
+    QCOMPARE(chart.barHeight(chart.lossBar()), 60);
+    QCOMPARE(chart.barColor(chart.lossBar()), chart.palette().color(QPalette::WindowText));
+    QCOMPARE(chart.barColor(rows - 1), chart.palette().color(QPalette::Highlight));
+    int right = 0;
+    for (int bar = 0; bar < chart.barCount(); ++bar) {
+        const QRect slot = chart.barSlot(bar);
+        QVERIFY2(slot.left() > right, qPrintable(QStringLiteral("bar %1").arg(bar)));
+        right = slot.right();
+    }
+    QVERIFY2(right < chart.width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(right).arg(chart.width())));
+
+    const QString said = description(&chart);
+    QCOMPARE(said, chart.summary());
+    QVERIFY2(said.contains(QStringLiteral("%1 rows: 2").arg(rows)), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("%1 rows:").arg(rows + 1)), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("Lost: 1.")), qPrintable(said));
+}
+
+void TestStatistics::sizeChoiceListsTheBoards_data()
+{
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no game yet: the default board alone, no choice")
+        << QByteArray() << QStringList{kDefaultEntry} << false;
+    QTest::newRow("games of the default board only: no choice")
+        << line("with won 1122: 3333:00 1122:40") << QStringList{kDefaultEntry} << false;
+    QTest::newRow("three sizes: the default first, then by pegs")
+        << threeSizesHistory() << QStringList{kDefaultEntry, kSmallEntry, kLargeEntry} << true;
+    QTest::newRow("no game of the default board: it is first still")
+        << line("size 5x8x10 with won 12345: 12345:50") +
+               line("size 3x4x6 without won 123: 124:20 123:30")
+        << QStringList{kDefaultEntry, kSmallEntry, kLargeEntry} << true;
+}
+
+// The choice of the size lists the history's sizes and opens on the default
+// board's; it is named, reached with Tab and by its own access key.
+void TestStatistics::sizeChoiceListsTheBoards()
+{
+    QFETCH(QByteArray, history);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, shown);
+    if (!history.isEmpty())
+        writeTestFile(m_settings->historyPath(), history);
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QComboBox *choice = window->sizeChoice();
+    QStringList listed;
+    for (int index = 0; index < choice->count(); ++index)
+        listed.append(choice->itemText(index));
+    QCOMPARE(listed, entries);
+    QCOMPARE(choice->currentIndex(), 0);
+    QVERIFY(window->shownSize() == rules::kDefaultBoardSize);
+    QCOMPARE(choice->isVisibleTo(window), shown);
+
+    QCOMPARE(choice->accessibleName(), QStringLiteral("Board size"));
+    QVERIFY(choice->focusPolicy() & Qt::TabFocus);
+    QLabel *label = nullptr;
+    for (QLabel *each : window->findChildren<QLabel *>())
+        if (each->buddy() == choice)
+            label = each;
+    QVERIFY(label);
+    const QKeySequence key = QKeySequence::mnemonic(label->text());
+    QVERIFY2(!key.isEmpty(), qPrintable(label->text()));
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        QVERIFY2(QKeySequence::mnemonic(button->text()) != key, qPrintable(button->text()));
+}
+
+void TestStatistics::numbersFollowTheChosenSize_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<BarList>("bars");
+    // numbers: played, won, lost, abandoned, win rate. bars: the wins on each
+    // row of the board, then the losses.
+    QTest::newRow("default board, with replacement")
+        << 0 << false << QStringList{"1", "1", "0", "0", "100 %"}
+        << BarList{0, 1, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("default board, without replacement")
+        << 0 << true << QStringList{"1", "1", "0", "0", "100 %"}
+        << BarList{1, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("3x4x6, with replacement: one abandoned game, six rows")
+        << 1 << false << QStringList{"1", "0", "0", "1", "0 %"} << BarList{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("3x4x6, without replacement: a win on the second row")
+        << 1 << true << QStringList{"1", "1", "0", "0", "100 %"} << BarList{0, 1, 0, 0, 0, 0, 0};
+    QTest::newRow("5x8x10, with replacement: a win on the tenth row")
+        << 2 << false << QStringList{"3", "2", "1", "0", "67 %"}
+        << BarList{0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1};
+    QTest::newRow("5x8x10, without replacement: no game")
+        << 2 << true << QStringList{"0", "0", "0", "0", "–"}
+        << BarList{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// Chosen, a size's own numbers show in the fields and the chart, which has
+// a bar for each of its rows; another size chosen before makes no
+// difference.
+void TestStatistics::numbersFollowTheChosenSize()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, unique);
+    QFETCH(QStringList, numbers);
+    QFETCH(BarList, bars);
+    writeTestFile(m_settings->historyPath(), threeSizesHistory());
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QComboBox *choiceBox = window->sizeChoice();
+    QCOMPARE(choiceBox->count(), 3);
+    choiceBox->setCurrentIndex(choiceBox->count() - 1 - choice);
+    choiceBox->setCurrentIndex(choice);
+
+    using W = StatisticsWindow;
+    const std::array<W::Field, 5> fields{W::Played, W::Won, W::Lost, W::Abandoned, W::WinRate};
+    for (std::size_t field = 0; field < fields.size(); ++field)
+        QCOMPARE(window->fieldText(unique, fields[field]), numbers[qsizetype(field)]);
+    WinsChart *chart = window->chart(unique);
+    QCOMPARE(chart->rows(), window->shownSize().rows);
+    QCOMPARE(chart->barCount(), int(bars.size()));
+    for (int bar = 0; bar < chart->barCount(); ++bar)
+        QCOMPARE(chart->count(bar), bars[bar]);
+    const QString said = description(chart);
+    QVERIFY2(
+        said.contains(QStringLiteral("%1 rows: %2").arg(chart->rows()).arg(bars[bars.size() - 2])),
+        qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("%1 rows:").arg(chart->rows() + 1)), qPrintable(said));
+}
+
+void TestStatistics::lastGameShowsEveryRow_data()
+{
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("a loss on all ten rows of a 5x8x10 board")
+        << line("size 5x8x10 with lost 12345: " + repeated("66666:00", 10)) << 10
+        << QStringLiteral("32768") << kLargeEntry;
+    QTest::newRow("a win on a 3x4x6 board") << line("size 3x4x6 without won 123: 124:20 123:30")
+                                            << 2 << QStringLiteral("24") << kSmallEntry;
+    QTest::newRow("a loss on the default board, its size not named")
+        << line("with lost 1122: " + repeated("3333:00", 8)) << 8 << QStringLiteral("1296")
+        << QString();
+}
+
+// The last game shows every row it had, without scrolling, looked back on
+// with its own board's secrets, and names its board unless it is the
+// default one.
+void TestStatistics::lastGameShowsEveryRow()
+{
+    QFETCH(QByteArray, last);
+    QFETCH(int, rows);
+    QFETCH(QString, before);
+    QFETCH(QString, size);
+    writeTestFile(m_settings->historyPath(), line("with won 1122: 3333:00 1122:40") + last);
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableWidget *table = window->lastGameTable();
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(table->verticalHeaderItem(rows - 1)->text(), QStringLiteral("Row %1").arg(rows));
+    QCOMPARE(table->item(0, 2)->text(), before);
+    for (int row = 0; row < rows; ++row)
+        QVERIFY2(table->viewport()->rect().contains(table->visualItemRect(table->item(row, 0))),
+                 qPrintable(QStringLiteral("row %1").arg(row + 1)));
+    const QString summary = window->lastGameSummary()->text();
+    if (size.isEmpty())
+        QVERIFY2(!summary.contains(QStringLiteral("pegs")), qPrintable(summary));
+    else
+        QVERIFY2(summary.contains(QStringLiteral("(%1)").arg(size)), qPrintable(summary));
+}
+
+// A game of a size the history had none of joins the choice while the window
+// is open; the size chosen stays chosen as games end, until a reset leaves
+// the default board alone.
+void TestStatistics::gamesOfANewSizeJoinTheChoice()
+{
+    writeTestFile(m_settings->historyPath(), line("with won 1122: 3333:00 1122:40"));
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QComboBox *choice = window->sizeChoice();
+    QVERIFY(!choice->isVisibleTo(window));
+
+    GameLog &log = m_controller->gameLog();
+    log.recordOnce(notation::game("size 3x4x6 without won 123: 124:20 123:30"));
+    QVERIFY(choice->isVisibleTo(window));
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(window->fieldText(true, StatisticsWindow::Played), QStringLiteral("0"));
+    choice->setCurrentIndex(1);
+    QVERIFY(window->shownSize() == (rules::BoardSize{3, 4, 6}));
+    QCOMPARE(window->fieldText(true, StatisticsWindow::Played), QStringLiteral("1"));
+
+    log.recordOnce(notation::game("with won 1122: 1122:40"));
+    log.recordOnce(notation::game("size 3x4x6 without won 123: 123:30"));
+    QCOMPARE(choice->currentIndex(), 1);
+    QCOMPARE(choice->currentText(), kSmallEntry);
+    QCOMPARE(window->fieldText(true, StatisticsWindow::Played), QStringLiteral("2"));
+    QCOMPARE(window->fieldText(false, StatisticsWindow::Played), QStringLiteral("0"));
+    QCOMPARE(window->chart(true)->rows(), 6);
+    QCOMPARE(window->chart(true)->count(0), 1);
+
+    QVERIFY(log.history().waitWritten(10000));
+    QVERIFY(log.reset());
+    QVERIFY(!choice->isVisibleTo(window));
+    QCOMPARE(choice->count(), 1);
+    QVERIFY(window->shownSize() == rules::kDefaultBoardSize);
+    QCOMPARE(window->chart(true)->rows(), rules::kRows);
+}
+
 // The window open while games end: each one is counted at once, and the
 // last game is looked back on.
 void TestStatistics::windowFollowsTheGamesThatEnd()
@@ -355,6 +631,9 @@ void TestStatistics::windowFollowsTheGamesThatEnd()
     QVERIFY(again);
     QCOMPARE(again->fieldText(false, StatisticsWindow::Played), shown);
     QCOMPARE(again->fieldText(true, StatisticsWindow::Won), QStringLiteral("1"));
+    // The lines are written on the history's own thread, as late as a busy
+    // disk lets them be.
+    QVERIFY(m_controller->gameLog().history().waitWritten(10000));
     QCOMPARE(fileContents(m_settings->historyPath()).count('\n'), 3);
 }
 
