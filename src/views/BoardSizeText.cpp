@@ -4,14 +4,13 @@
 
 QString BoardSizeText::name(const rules::BoardSize &size)
 {
-    //: A board size's three counts joined: %1 is "5 pegs", %2 "8 colors", %3
-    //: "10 rows".
-    return GameText::tr("%1, %2, %3")
-        .arg(
-            //: The number of pegs in a row of a board size, as in "5 pegs, 8 colors, 10 rows".
-            GameText::tr("%n pegs", nullptr, size.pegs),
-            //: The number of colours of a board size, as in "5 pegs, 8 colors, 10 rows".
-            GameText::tr("%n colors", nullptr, size.colors),
-            //: The number of rows of a board size, as in "5 pegs, 8 colors, 10 rows".
-            GameText::tr("%n rows", nullptr, size.rows));
+    //: A board size in words, "4 pegs, 6 colors, 8 rows": %1 the pegs in a row ("4 pegs"),
+    //: %2 the colors ("6 colors"), %3 the rows ("8 rows").
+    return GameText::tr("%1, %2, %3", "board size")
+        //: Part of a board size: the pegs in a row of the board.
+        .arg(GameText::tr("%n pegs", nullptr, size.pegs),
+             //: Part of a board size: the colors a secret is made of.
+             GameText::tr("%n colors", nullptr, size.colors),
+             //: Part of a board size: the rows the player has to find the secret.
+             GameText::tr("%n rows", nullptr, size.rows));
 }

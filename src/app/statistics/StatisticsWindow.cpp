@@ -7,6 +7,7 @@
 #include "desktop/files/UserSettings.h"
 #include "rules/ColorCode.h"
 #include "rules/SecretCount.h"
+#include "views/BoardSizeText.h"
 #include "views/GameText.h"
 
 #include <QComboBox>
@@ -216,19 +217,6 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     showStatistics();
 }
 
-QString StatisticsWindow::sizeName(const rules::BoardSize &size)
-{
-    //: A board size in words, "4 pegs, 6 colors, 8 rows": %1 the pegs in a row ("4 pegs"),
-    //: %2 the colors ("6 colors"), %3 the rows ("8 rows").
-    return GameText::tr("%1, %2, %3", "board size")
-        //: Part of a board size: the pegs in a row of the board.
-        .arg(GameText::tr("%n pegs", nullptr, size.pegs),
-             //: Part of a board size: the colors a secret is made of.
-             GameText::tr("%n colors", nullptr, size.colors),
-             //: Part of a board size: the rows the player has to find the secret.
-             GameText::tr("%n rows", nullptr, size.rows));
-}
-
 // Closed, the window is deleted: its last frame is handed to the settings'
 // own thread, without waiting for the disk.
 StatisticsWindow::~StatisticsWindow()
@@ -392,7 +380,7 @@ void StatisticsWindow::listSizes()
     const QSignalBlocker quiet(m_sizeChoice);
     m_sizeChoice->clear();
     for (const rules::BoardSize &size : m_sizes) {
-        QString name = sizeName(size);
+        QString name = BoardSizeText::name(size);
         if (size == rules::kDefaultBoardSize)
             //: The default board in the choice of the board size; %1 names its size
             //: ("4 pegs, 6 colors, 8 rows").
@@ -476,7 +464,7 @@ void StatisticsWindow::showLastGame()
         //: variant, %2 the board's size ("5 pegs, 8 colors, 10 rows"), %3 the date and time,
         //: %4 its result, %5 the secret's colors.
         m_lastGame->setText(GameText::tr("%1 (%2), %3. %4 The secret: %5.")
-                                .arg(variantName(game.unique), sizeName(game.size), when, result,
+                                .arg(variantName(game.unique), BoardSizeText::name(game.size), when, result,
                                      colorNames(game.secret)));
 
     const std::vector<rules::RowHindsight> hindsight =

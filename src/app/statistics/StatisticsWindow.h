@@ -55,9 +55,6 @@ public:
     // deleted when closed or with its parent.
     static StatisticsWindow *showFor(QWidget *parent, GameLog &log);
 
-    // A board size in words: "4 pegs, 6 colors, 8 rows".
-    static QString sizeName(const rules::BoardSize &size);
-
     // Reads the history of `log` and follows its games from now on.
     void follow(GameLog &log);
 

@@ -218,7 +218,8 @@ void TestHelpWindow::explainsHowToPlay_data()
         << "Color marks: every colored peg carries a black or white mark whose shape tells its "
            "color, for players who tell some of the colors apart poorly. Red has a triangle "
            "pointing up, green a cross, yellow a triangle pointing down, blue two horizontal "
-           "bars, magenta a ring and cyan two vertical bars.";
+           "bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper "
+           "right and lower left quarters marked and brown its left half.";
     QTest::newRow("outlined key pegs")
         << "Outlined key pegs: every white key peg gets a dark outline";
     QTest::newRow("the count of possible secrets")
@@ -232,6 +233,13 @@ void TestHelpWindow::explainsHowToPlay_data()
     QTest::newRow("the reset keeps the history") << "moves the history aside";
     QTest::newRow("the scores explain a finished game")
         << "each score's tooltip tells how many secrets were still possible";
+    QTest::newRow("where the board size is chosen")
+        << "The Board group of Info > Preferences... chooses the board of the next new game";
+    QTest::newRow("the three numbers of a size, with their ranges")
+        << "Pegs in a row: from 3 to 6; four at first. Colors: from 4 to 8; six at first. The "
+           "seventh color is white, the eighth brown. Rows: from 6 to 10; eight at first.";
+    QTest::newRow("why Without replacement may be grayed")
+        << "Without replacement needs at least as many colors as pegs";
 }
 
 void TestHelpWindow::explainsHowToPlay()

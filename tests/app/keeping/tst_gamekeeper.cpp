@@ -235,8 +235,14 @@ void TestGameKeeper::aGameOfAnotherSizeComesBackOnItsBoard()
     Preferences::setNumber(PreferenceTable::Id::BoardRows, 6);
 
     QVERIFY(launch());
+    // The board shows the game; its id stays with the keeper.
+    const auto shown = [this] {
+        records::PlayedGame game = m_controller->snapshot();
+        game.id = kGameId;
+        return game;
+    };
     QCOMPARE(m_controller->boardSize, size);
-    QCOMPARE(m_controller->snapshot(), saved);
+    QCOMPARE(shown(), saved);
     QCOMPARE(m_controller->currentRow, size.rows - 2);
     QVERIFY(
         m_controller->window->windowTitle().endsWith(QStringLiteral("5 pegs, 8 colors, 10 rows")));
@@ -257,7 +263,7 @@ void TestGameKeeper::aGameOfAnotherSizeComesBackOnItsBoard()
     expected.rows.push_back(
         {{7, 8, 5, 3, 7}, rules::score(saved.secret, {7, 8, 5, 3, 7}, size), false});
     expected.placed = rules::Combination::blank(size.pegs);
-    QCOMPARE(m_controller->snapshot(), expected);
+    QCOMPARE(shown(), expected);
     QCOMPARE(m_controller->window->size(), largeBoard);
 
     const QPoint boardCorner = m_controller->window->pos();
