@@ -3,6 +3,7 @@
 #include "dnd/SourcePeg.h"
 #include "rules/ColorCode.h"
 #include "support/AppFixture.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "views/ColorCodes.h"
 #include "views/Peg.h"
@@ -62,6 +63,7 @@ class TestAppAccessibility : public FailOnWarnings
 
 private slots:
     void cleanup();
+    void boardWindowIsNamed_data();
     void boardWindowIsNamed();
     void paletteWindowIsNamed();
     void namesFollowTheGame();
@@ -85,9 +87,22 @@ void TestAppAccessibility::cleanup()
     m_settings.reset();
 }
 
+void TestAppAccessibility::boardWindowIsNamed_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::newRow("four pegs, six colours, eight rows") << rules::kDefaultBoardSize;
+    QTest::newRow("six pegs, eight colours, ten rows") << rules::kLargestBoardSize;
+    QTest::newRow("three pegs, four colours, six rows") << rules::BoardSize{3, 4, 6};
+}
+
+// On every board size, after the board was laid out again for it.
 void TestAppAccessibility::boardWindowIsNamed()
 {
+    QFETCH(rules::BoardSize, size);
     RecordingAppController &controller = *m_controller;
+    controller.setNextBoardSize(size);
+    controller.newGameWithRep();
+    QCOMPARE(controller.boardSize, size);
     QWidget *window = controller.window;
     QCOMPARE(nameOf(window), QStringLiteral("Hueriddle board"));
 
@@ -106,21 +121,22 @@ void TestAppAccessibility::boardWindowIsNamed()
     for (const char *name :
          {"Main menu", "Board and answer", "Board", "Answer", "Rows and scores", "Answer row"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
-    for (int i = 0; i < rules::kRows; ++i) {
-        const int row = rules::kRows - i;
+    for (int i = 0; i < size.rows; ++i) {
+        const int row = size.rows - i;
         const QString score = QStringLiteral("Row %1: 0 black, 0 white").arg(row);
         QCOMPARE(nameOf(controller.res[i]), score);
         QVERIFY2(names.contains(score), qPrintable(score));
-        for (int j = 0; j < rules::kPositions; ++j) {
+        for (int j = 0; j < size.pegs; ++j) {
             const QString peg = boardPegName(row, j + 1, QStringLiteral("empty"));
             QCOMPARE(nameOf(controller.pegs[i][j]), peg);
             QVERIFY2(names.contains(peg), qPrintable(peg));
         }
     }
     // The top row is on top of the window, and its first position on the left.
-    QVERIFY(controller.pegs[7][0]->y() < controller.pegs[6][0]->y());
-    QVERIFY(controller.pegs[7][0]->x() < controller.pegs[7][1]->x());
-    for (int j = 0; j < rules::kPositions; ++j) {
+    const int top = size.rows - 1;
+    QVERIFY(controller.pegs[top][0]->y() < controller.pegs[top - 1][0]->y());
+    QVERIFY(controller.pegs[top][0]->x() < controller.pegs[top][1]->x());
+    for (int j = 0; j < size.pegs; ++j) {
         const QString answer = QStringLiteral("Answer, position %1: empty").arg(j + 1);
         QCOMPARE(nameOf(controller.sol[j]), answer);
         QVERIFY2(names.contains(answer), qPrintable(answer));
