@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtEndian>
 #include <QtMath>
+#include <algorithm>
 
 namespace
 {
@@ -65,6 +66,25 @@ int fontBoundingHeight(const QFont &font)
     };
     const int extent = fontUnits(kYMaxOffset) - fontUnits(kYMinOffset);
     return qCeil(extent * raw.pixelSize() / raw.unitsPerEm());
+}
+
+// The board box's title while it counts the secrets still possible.
+QString possibleSecretsTitle(const QString &count)
+{
+    //: The board box's title while the preference "Show how many secrets are still
+    //: possible" is on; %1 is the number of secrets that agree with every scored row.
+    return GameText::tr("Board: %1 secrets still possible").arg(count);
+}
+
+// The widest number of as many digits as `most` in `metrics`: its widest
+// digit repeated, as wide as any count up to `most` is shown.
+QString widestCount(const QFontMetrics &metrics, std::int32_t most)
+{
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    return QString(QString::number(most).size(), widest);
 }
 
 } // namespace
@@ -141,7 +161,14 @@ QGroupBox *BoardWindow::makeBoardBox(QWidget *parent)
         }
     }
     //: Title of the box around the rows of the board.
-    return makeBox(GameText::tr("Board"), boardView, parent);
+    const QString title = GameText::tr("Board");
+    QGroupBox *box = makeBox(title, boardView, parent);
+    // Wide enough for its title with the most secrets this board can have,
+    // so that the count never widens it and no view moves when it shows.
+    box->setTitle(possibleSecretsTitle(widestCount(box->fontMetrics(), m_size.combinationCount())));
+    box->setFixedSize(box->size().expandedTo(box->minimumSizeHint()));
+    box->setTitle(title);
+    return box;
 }
 
 void BoardWindow::setupWidgets()
@@ -169,11 +196,7 @@ void BoardWindow::setupWidgets()
 void BoardWindow::setPossibleSecrets(std::optional<std::int32_t> count)
 {
     const QString title =
-        count
-            //: The board box's title while the preference "Show how many secrets are still
-            //: possible" is on; %1 is the number of secrets that agree with every scored row.
-            ? GameText::tr("Board: %1 secrets still possible").arg(*count)
-            : GameText::tr("Board");
+        count ? possibleSecretsTitle(QString::number(*count)) : GameText::tr("Board");
     // Called after every row; a screen reader hears of a changed name only.
     if (title == m_boardBox->title())
         return;
@@ -188,11 +211,12 @@ void BoardWindow::setupMenus(Controller &controller)
     m_menu->setAccessibleName(GameText::tr("Main menu"));
 }
 
-// The menu bar takes the content's width and the height it needs for it; the
+// The menu bar takes the content's width, or the width its menus' titles
+// need side by side where that is more, and the height it needs for it; the
 // window is just large enough for both.
 void BoardWindow::fitToContent()
 {
-    const int width = m_content->width();
+    const int width = std::max(m_content->width(), m_menu->sizeHint().width());
     int menuHeight = m_menu->heightForWidth(width);
     if (menuHeight <= 0)
         menuHeight = m_menu->sizeHint().height();

@@ -58,11 +58,14 @@ PreferencesWindow::PreferencesWindow(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addSpacing(8);
     layout->addWidget(buttons);
+    // The window takes its size hint, as wide as its options' texts need in
+    // the language and font shown, and as tall as the explanations wrapped
+    // to that width.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     showOptions();
     connect(&ViewOptions::instance(), &ViewOptions::changed, this, &PreferencesWindow::showOptions);
 
-    setFixedWidth(360);
     checkBox(PreferenceTable::preferences().first().id)->setFocus();
 }
 

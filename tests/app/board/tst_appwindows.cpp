@@ -148,12 +148,13 @@ void TestAppWindows::boardWindowLayout()
     QGroupBox *answerBox = box(window, "Answer");
     QVERIFY(boardBox && answerBox);
 
-    // The window is just wide enough for the board box, and just high enough
-    // for the menu, the bounding box of the title font, the answer box, a gap
-    // of 8 and the board box. That bounding box is taller than a line.
+    // The window is just wide enough for the board box and for the menus'
+    // titles side by side, and just high enough for the menu, the bounding
+    // box of the title font, the answer box, a gap of 8 and the board box.
+    // That bounding box is taller than a line.
     const int titleHeight = fontBoundingBoxHeight(boardBox->font());
     QVERIFY(titleHeight > QFontMetrics(boardBox->font()).height());
-    QCOMPARE(window->width(), boardBox->width());
+    QCOMPARE(window->width(), std::max(boardBox->width(), menuBar->sizeHint().width()));
     QCOMPARE(window->height(),
              menuBar->height() + titleHeight + answerBox->height() + 8 + boardBox->height());
     // The board box's lower edge is at 92, unless the answer box would reach
@@ -177,7 +178,11 @@ void TestAppWindows::boardWindowLayout()
         QCOMPARE(result->size(), QSize(48, 48));
         QCOMPARE(lowerLeftInWindow(result), rowsOrigin + QPoint(4 * 48 + 60, 48 * i));
     }
-    QCOMPARE(boardBox->width(), boardFrame.left() + 8 + 300 + 8 + boardFrame.right());
+    // The board box is as wide as its rows, but for a font so large that its
+    // title needs more room when it counts the secrets still possible.
+    const int rowsWidth = boardFrame.left() + 8 + 300 + 8 + boardFrame.right();
+    QVERIFY(boardBox->width() >= rowsWidth);
+    QCOMPARE(pointSize > 0, boardBox->width() > rowsWidth);
     QCOMPARE(boardBox->height(), boardFrame.top() + 8 + 384 + 8 + boardFrame.bottom());
 
     // The answer row below the board, flush left.
