@@ -90,8 +90,11 @@ void checkLabel(const QLabel *label, const QString &where, QStringList &failures
         document.setHtml(label->text());
         needed = qCeil(document.idealWidth());
     } else {
+        // A label with a buddy draws its '&' as the underline of a mnemonic.
         for (const QString &line : label->text().split(u'\n'))
-            needed = std::max(needed, QFontMetrics(label->font()).horizontalAdvance(line));
+            needed = std::max(needed, label->buddy()
+                                          ? lineWidth(label, line)
+                                          : QFontMetrics(label->font()).horizontalAdvance(line));
     }
     const int room =
         label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
@@ -290,8 +293,7 @@ void TestTextFits::everyWindowHasRoomForItsTexts()
     QFETCH(QString, locale);
     QFETCH(int, pointSize);
 
-    QCOMPARE(Translations::install(QLocale(locale), {QStringLiteral(HUERIDDLE_TEST_QM_DIR)}),
-             locale != QLatin1String("en_US"));
+    QVERIFY(Translations::install(QLocale(locale), {QStringLiteral(HUERIDDLE_TEST_QM_DIR)}));
     const QFont defaultFont = QApplication::font();
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(defaultFont); });
     QFont font = defaultFont;
@@ -338,6 +340,21 @@ void TestTextFits::everyWindowHasRoomForItsTexts()
     checkBoxTitle(board->boardBox(), windowName(board), failures);
     saveScreenshot(board, QTest::currentDataTag() + QStringLiteral(" counting"));
     board->setPossibleSecrets(std::nullopt);
+
+    // The narrowest board, three pegs, whose box and menu bar have the least
+    // room for their titles.
+    const rules::BoardSize narrowest{rules::kMinPegs, rules::kMaxColors, rules::kMinRows};
+    controller.setNextBoardSize(narrowest);
+    controller.newGameWithRep();
+    QCOMPARE(board->boardSize(), narrowest);
+    board->setPossibleSecrets(narrowest.combinationCount());
+    settle();
+    checkWindow(board, failures);
+    checkBoxTitle(board->boardBox(), windowName(board), failures);
+    saveScreenshot(board, QTest::currentDataTag() + QStringLiteral(" narrowest"));
+    board->setPossibleSecrets(std::nullopt);
+    controller.setNextBoardSize(rules::kDefaultBoardSize);
+    controller.newGameWithRep();
 
     raiseEveryAlert(controller);
     if (QTest::currentTestFailed())
