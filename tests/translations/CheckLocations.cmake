@@ -15,7 +15,9 @@ file(GLOB ts_files RELATIVE ${SOURCE_DIR}/translations ${SOURCE_DIR}/translation
 set(copies "")
 foreach(ts IN LISTS ts_files)
     file(COPY ${SOURCE_DIR}/translations/${ts} DESTINATION ${WORK_DIR}/translations)
-    list(APPEND copies translations/${ts})
+    if(NOT ts STREQUAL "hueriddle_en.ts")
+        list(APPEND copies translations/${ts})
+    endif()
 endforeach()
 execute_process(
     COMMAND ${LUPDATE} -silent -locations relative -no-obsolete -source-language en
@@ -24,6 +26,15 @@ execute_process(
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed: ${result}")
+endif()
+# English holds only the texts with a count, its plural forms.
+execute_process(
+    COMMAND ${LUPDATE} -silent -locations relative -no-obsolete -pluralonly -source-language en
+            -target-language en -extensions cpp,h src -ts translations/hueriddle_en.ts
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lupdate failed for English: ${result}")
 endif()
 set(stale "")
 foreach(ts IN LISTS ts_files)

@@ -28,6 +28,8 @@ struct Message {
     QString source;
     QString comment; // the disambiguation, which lupdate keeps apart like a context
     QString translation;
+    bool numerus = false; // a text with a count, %n, translated in plural forms
+    QStringList forms;    // a plural message's forms, one for each of the language's counts
     QString type; // the translation's type attribute: "", "unfinished", "obsolete", "vanished"
 };
 
@@ -55,15 +57,22 @@ QList<Message> readMessages(const QString &path, QString &error)
         } else if (xml.name() == QLatin1String("message")) {
             current = Message();
             current.context = context;
+            current.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("comment")) {
             current.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
             current.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            // A plural form's translations are <numerusform> elements: their
-            // texts, joined, are the translation.
-            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (current.numerus) {
+                // A plural message's translation is its <numerusform> elements.
+                while (xml.readNextStartElement())
+                    current.forms << xml.readElementText();
+                current.translation = current.forms.join(QString());
+            } else {
+                current.translation = xml.readElementText();
+            }
             messages.append(current);
         }
     }
@@ -242,6 +251,7 @@ private slots:
     void everyTextOfTheCodeIsTranslated();
     void translationMatchesTemplate_data();
     void translationMatchesTemplate();
+    void englishHasThePluralFormsOfEveryCount();
     void desktopEntryAndMetadataAreTranslated_data();
     void desktopEntryAndMetadataAreTranslated();
     void typographyFollowsThePolicy_data();
@@ -356,11 +366,17 @@ void TestTranslationFiles::translationMatchesTemplate()
             problems << where + QStringLiteral(" is ") + message.type;
         if (message.translation.trimmed().isEmpty())
             problems << where + QStringLiteral(" has no translation");
-        if (placeholders(message.translation) != placeholders(message.source))
-            problems << where + QStringLiteral(" has the placeholders ") +
-                            placeholders(message.translation).join(u' ') +
-                            QStringLiteral(" instead of ") +
-                            placeholders(message.source).join(u' ');
+        // Each plural form is a whole text, with every placeholder of the source.
+        const QStringList texts =
+            message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
+        for (const QString &text : texts) {
+            if (text.trimmed().isEmpty())
+                problems << where + QStringLiteral(" has an empty plural form");
+            else if (placeholders(text) != placeholders(message.source))
+                problems << where + QStringLiteral(" has the placeholders ") +
+                                placeholders(text).join(u' ') + QStringLiteral(" instead of ") +
+                                placeholders(message.source).join(u' ');
+        }
         if (hasMnemonic(message.translation) != hasMnemonic(message.source))
             problems << where + QStringLiteral(" gains or loses a mnemonic: ") +
                             message.translation;
@@ -371,6 +387,52 @@ void TestTranslationFiles::translationMatchesTemplate()
         if (!translatedSources.contains(source))
             problems << QStringLiteral("\"%1\" is missing").arg(source);
     }
+    problems.sort();
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
+}
+
+// English is translated for its counts alone: "1 row", "2 rows". Its file
+// holds every text with a count, the singular its own text, the plural the
+// source's, and no other text.
+void TestTranslationFiles::englishHasThePluralFormsOfEveryCount()
+{
+    QString error;
+    const QList<Message> sources = readMessages(sourcePath("translations/hueriddle.ts"), error);
+    QVERIFY2(!sources.isEmpty(), qPrintable(error));
+    const QString path = sourcePath(QStringLiteral("translations/hueriddle_en.ts"));
+    const QList<Message> messages = readMessages(path, error);
+    QVERIFY2(!messages.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
+
+    QHash<QString, Message> byKey;
+    for (const Message &message : messages)
+        byKey.insert(messageKey(message), message);
+    QStringList problems;
+    int counts = 0;
+    for (const Message &source : sources) {
+        const auto found = byKey.constFind(messageKey(source));
+        if (!source.numerus) {
+            if (found != byKey.cend())
+                problems << describe(source) + QStringLiteral(" has no count but is in the file");
+            continue;
+        }
+        ++counts;
+        if (found == byKey.cend()) {
+            problems << describe(source) + QStringLiteral(" is missing");
+            continue;
+        }
+        const QStringList &forms = found->forms;
+        if (!found->type.isEmpty() || forms.size() != 2)
+            problems << describe(source) + QStringLiteral(" needs its two forms, finished");
+        else if (forms.at(1) != source.source)
+            problems << describe(source) + QStringLiteral(" has the plural \"") + forms.at(1) +
+                            QStringLiteral("\", not the source's own");
+        else if (forms.at(0) == forms.at(1) ||
+                 placeholders(forms.at(0)) != placeholders(source.source))
+            problems << describe(source) + QStringLiteral(" has the singular \"") + forms.at(0) +
+                            u'"';
+    }
+    QVERIFY2(counts > 0, "the template has no text with a count");
     problems.sort();
     QVERIFY2(problems.isEmpty(),
              qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));

@@ -69,22 +69,31 @@ int fontBoundingHeight(const QFont &font)
 }
 
 // The board box's title while it counts the secrets still possible.
-QString possibleSecretsTitle(const QString &count)
+QString possibleSecretsTitle(std::int32_t count)
 {
     //: The board box's title while the preference "Show how many secrets are still
-    //: possible" is on; %1 is the number of secrets that agree with every scored row.
-    return GameText::tr("Board: %1 secrets still possible").arg(count);
+    //: possible" is on; %n is the number of secrets that agree with every scored row.
+    return GameText::tr("Board: %n secrets still possible", nullptr, count);
 }
 
-// The widest number of as many digits as `most` in `metrics`: its widest
-// digit repeated, as wide as any count up to `most` is shown.
-QString widestCount(const QFontMetrics &metrics, std::int32_t most)
+// The widest title the count can give on a board with `most` secrets: every
+// plural form, its number written as wide as the widest number of as many
+// digits as `most`.
+QString widestPossibleSecretsTitle(const QFontMetrics &metrics, std::int32_t most)
 {
-    QChar widest = u'0';
+    QChar widestDigit = u'0';
     for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
-            widest = QChar(digit);
-    return QString(QString::number(most).size(), widest);
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    const QString widestNumber(QString::number(most).size(), widestDigit);
+    QString widest;
+    for (const std::int32_t count : {0, 1, 2, most}) {
+        const QString title =
+            possibleSecretsTitle(count).replace(QString::number(count), widestNumber);
+        if (metrics.horizontalAdvance(title) > metrics.horizontalAdvance(widest))
+            widest = title;
+    }
+    return widest;
 }
 
 } // namespace
@@ -165,7 +174,7 @@ QGroupBox *BoardWindow::makeBoardBox(QWidget *parent)
     QGroupBox *box = makeBox(title, boardView, parent);
     // Wide enough for its title with the most secrets this board can have,
     // so that the count never widens it and no view moves when it shows.
-    box->setTitle(possibleSecretsTitle(widestCount(box->fontMetrics(), m_size.combinationCount())));
+    box->setTitle(widestPossibleSecretsTitle(box->fontMetrics(), m_size.combinationCount()));
     box->setFixedSize(box->size().expandedTo(box->minimumSizeHint()));
     box->setTitle(title);
     return box;
@@ -195,8 +204,7 @@ void BoardWindow::setupWidgets()
 
 void BoardWindow::setPossibleSecrets(std::optional<std::int32_t> count)
 {
-    const QString title =
-        count ? possibleSecretsTitle(QString::number(*count)) : GameText::tr("Board");
+    const QString title = count ? possibleSecretsTitle(*count) : GameText::tr("Board");
     // Called after every row; a screen reader hears of a changed name only.
     if (title == m_boardBox->title())
         return;

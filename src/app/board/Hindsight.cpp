@@ -22,18 +22,21 @@ Hindsight::Hindsight(Controller &controller, QObject *parent)
 
 QString Hindsight::note(const rules::RowHindsight &row)
 {
-    return row.couldBeSecret
-               //: Tooltip of a score once the game is over. %1 and %2 are numbers of
-               //: secrets that agreed with every row scored before this row, and after it.
-               ? GameText::tr("Before this row %1 secrets were still possible, after it %2. "
-                              "This guess could have been the secret.")
-                     .arg(row.before)
-                     .arg(row.after)
-               //: As above, for a guess that no longer agreed with the earlier rows.
-               : GameText::tr("Before this row %1 secrets were still possible, after it %2. "
-                              "This guess could no longer be the secret.")
-                     .arg(row.before)
-                     .arg(row.after);
+    if (row.couldBeSecret)
+        //: Tooltip of a score once the game is over, for a guess that agreed with
+        //: every row scored before it. %n is the number of secrets that agreed with
+        //: every row scored before this row, %1 the number that agreed after it.
+        return GameText::tr("Before this row %n secrets were still possible, after it %1. "
+                            "This guess could have been the secret.",
+                            nullptr, row.before)
+            .arg(row.after);
+    //: Tooltip of a score once the game is over, for a guess that no longer agreed
+    //: with the rows scored before it. %n is the number of secrets that agreed with
+    //: every row scored before this row, %1 the number that agreed after it.
+    return GameText::tr("Before this row %n secrets were still possible, after it %1. "
+                        "This guess could no longer be the secret.",
+                        nullptr, row.before)
+        .arg(row.after);
 }
 
 void Hindsight::showCount()

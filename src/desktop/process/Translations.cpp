@@ -56,16 +56,23 @@ bool Translations::install(const QLocale &locale, const QStringList &directories
     if (!app)
         return false;
 
-    auto translator = std::make_unique<QTranslator>(app);
-    bool found = false;
-    for (const QString &directory : directories) {
-        if (translator->load(locale, QStringLiteral("hueriddle"), QStringLiteral("_"), directory)) {
-            found = true;
-            break;
+    const auto load = [&](const QLocale &wanted) -> std::unique_ptr<QTranslator> {
+        auto translator = std::make_unique<QTranslator>(app);
+        for (const QString &directory : directories)
+            if (translator->load(wanted, QStringLiteral("hueriddle"), QStringLiteral("_"),
+                                 directory))
+                return translator;
+        return nullptr;
+    };
+    auto translator = load(locale);
+    if (!translator) {
+        // The English texts still need their plural forms ("1 row", "2 rows").
+        if (auto english = load(QLocale(QLocale::English))) {
+            QCoreApplication::installTranslator(english.get());
+            programTranslator = english.release();
         }
-    }
-    if (!found)
         return false;
+    }
     QCoreApplication::installTranslator(translator.get());
     programTranslator = translator.release();
 

@@ -23,7 +23,8 @@ public:
     // together with Qt's own translation for the same locale (standard
     // buttons, key names) from `qtDirectory` when it is there (Debian's
     // qt6-translations-l10n). Returns whether a translation of the program was
-    // installed; if not, the program shows its English texts. Without Qt's
+    // installed; if not, the program shows its English texts, with English
+    // plural forms from hueriddle_en.qm when a directory holds it. Without Qt's
     // translation the program's own texts are still translated. Needs a
     // QCoreApplication.
     static bool install(const QLocale &locale = QLocale::system(),
