@@ -124,8 +124,16 @@
         <extracomment>The help&apos;s first paragraph. The colours are listed in their codes&apos; order; a guess is one row the player commits.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/BoardWindow.cpp" line="+76"/>
+        <source>Board: %n secrets still possible</source>
+        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %n is the number of secrets that agree with every scored row.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
+        <location line="+57"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation type="unfinished"></translation>
@@ -133,7 +141,7 @@
     <message>
         <location line="+5"/>
         <source>Answer, position %1</source>
-        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 (or up to 6 on a larger board) from the left.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -143,14 +151,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Rows and scores</source>
         <extracomment>Read by screen readers: the board&apos;s eight rows with the score beside each.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation type="unfinished"></translation>
@@ -158,44 +166,41 @@
     <message>
         <location line="+7"/>
         <source>Row %1, position %2</source>
-        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 (or up to 6) from the left.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+35"/>
         <source>Board</source>
-        <extracomment>Title of the box around the eight rows of the board.</extracomment>
+        <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-6"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Board: %1 secrets still possible</source>
-        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %1 is the number of secrets that agree with every scored row.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-109"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+46"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+104"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.
+----------
+Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -218,7 +223,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-43"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+14"/>
         <location line="+11"/>
         <source>Palette</source>
@@ -235,14 +240,14 @@
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="-10"/>
         <location line="+41"/>
-        <location line="+13"/>
+        <location line="+46"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-88"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation type="unfinished"></translation>
@@ -268,9 +273,11 @@
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
         <source>With replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
+----------
+The variant whose secret may have a colour more than once.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -282,13 +289,16 @@
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+9"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+0"/>
+        <location line="+41"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-2"/>
         <source>Without replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game with four different colours.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game with four different colours.
+----------
+The variant whose secret has no colour twice.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-36"/>
         <source>Start a game of either kind from %1.</source>
         <extracomment>%1 is the menu path &quot;Game &gt; New game&quot;, in bold.</extracomment>
         <translation type="unfinished"></translation>
@@ -301,7 +311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+37"/>
         <source>Let the computer move</source>
         <extracomment>A heading of the help, about the Move command.</extracomment>
         <translation type="unfinished"></translation>
@@ -332,19 +342,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+25"/>
-        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars.</source>
-        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-6"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-84"/>
         <source>&amp;Color marks</source>
         <extracomment>A check box: a black or white symbol on each coloured peg tells its colour by shape. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1: every white key peg gets a dark outline, so that it stands out from an empty place.</source>
         <extracomment>%1 is the check box &quot;Outlined key pegs&quot; of the preferences, in bold.</extracomment>
         <translation type="unfinished"></translation>
@@ -374,13 +378,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-100"/>
+        <source>Play starts on the top row of the board and goes down. The active row is the one whose pegs have a double, raised frame. Drag a color from the %1 window onto each peg of the active row, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its places, empty at first; the active row&apos;s places are drawn with a second, raised ring around each.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+52"/>
+        <source>Board sizes</source>
+        <extracomment>A heading of the help, about the board sizes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The %2 group of %1 chooses the board of the next new game: how many pegs a row has, how many colors the palette offers and how many rows you have. The game in progress keeps its own size; the board window&apos;s title names the size whenever it is not four pegs, six colors and eight rows.</source>
+        <extracomment>%1 is the menu path &quot;Info &gt; Preferences...&quot;, %2 the name of its group &quot;Board&quot;, both in bold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+76"/>
+        <source>Board</source>
+        <comment>preferences group</comment>
+        <extracomment>Title of the group of the preferences that choose the board size: pegs in a row, colours and rows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 needs at least as many colors as pegs, one color for each peg: with fewer colors it is grayed out, and only games with replacement can be played.</source>
+        <extracomment>%1 is the menu item &quot;Without replacement&quot;, in bold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation type="unfinished"></translation>
@@ -444,7 +474,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
+        <location line="+42"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>
@@ -465,7 +496,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-20"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-62"/>
+        <location line="+42"/>
         <source>Preferences...</source>
         <extracomment>Menu item under Info: opens the preferences window.</extracomment>
         <translation type="unfinished"></translation>
@@ -483,20 +515,21 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+285"/>
+        <location filename="../src/game/Controller.cpp" line="+304"/>
         <source>Hueriddle (without replacement)</source>
-        <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
+        <extracomment>The board window&apos;s title during a game where the secret has no colour twice.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hueriddle (with replacement)</source>
+        <extracomment>The board window&apos;s title during a game where colours may repeat.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+61"/>
-        <location filename="../src/game/Controller.cpp" line="-210"/>
-        <location line="+9"/>
+        <location filename="../src/app/AppController.cpp" line="+64"/>
+        <location filename="../src/game/Controller.cpp" line="-214"/>
+        <location line="+6"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
         <translation type="unfinished"></translation>
@@ -508,20 +541,28 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-6"/>
+        <location filename="../src/game/Controller.cpp" line="-74"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+126"/>
+        <location filename="../src/game/Controller.cpp" line="+195"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/game/Controller.cpp" line="-192"/>
+        <source>All %n colors must be set.</source>
+        <extracomment>Message of a notice: Commit was chosen before every peg of the active row had a colour; %n is the number of pegs in a row (3, 5 or 6).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-117"/>
+        <location line="+74"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation type="unfinished"></translation>
@@ -548,6 +589,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+2"/>
         <source>You lose.</source>
         <extracomment>Message of the alert that ends a lost game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 – %2</source>
+        <extracomment>The board window&apos;s title on a board of another size than four pegs, six colours and eight rows. %1 is the title that names the variant, &quot;Hueriddle (with replacement)&quot;; %2 names the size, &quot;5 pegs, 8 colors, 10 rows&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -599,7 +646,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-33"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-35"/>
         <source>Games played</source>
         <extracomment>Statistics: games played (won, lost or abandoned).</extracomment>
         <translation type="unfinished"></translation>
@@ -653,13 +700,25 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>Hueriddle Statistics</source>
         <extracomment>The title of the statistics window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Board &amp;size:</source>
+        <extracomment>Label of the choice of the board size whose statistics are shown. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board size</source>
+        <extracomment>The accessible name of the choice of the board size whose statistics are shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation type="unfinished"></translation>
@@ -701,59 +760,64 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+163"/>
+        <source>%n damaged or unknown lines of the history were skipped; the file keeps them.</source>
+        <extracomment>%n is a number of lines of the history file that could not be read.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n games of a later version of Hueriddle are kept but not counted.</source>
+        <extracomment>%n is a number of games written by a newer version of the program.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+174"/>
+        <location line="+20"/>
+        <source>%1 (standard)</source>
+        <extracomment>The default board in the choice of the board size; %1 names its size (&quot;4 pegs, 6 colors, 8 rows&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 damaged or unknown lines of the history were skipped; the file keeps them.</source>
-        <extracomment>%1 is a number of lines of the history file that could not be read.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 games of a later version of Hueriddle are kept but not counted.</source>
-        <extracomment>%1 is a number of games written by a newer version of the program.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+4"/>
-        <source>Abandoned after %1 rows.</source>
-        <extracomment>The last game&apos;s result; %1 is the number of rows committed before a new game.</extracomment>
+        <source>Lost.</source>
+        <extracomment>The last game&apos;s result: the secret was not found on the board&apos;s last row.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>%1, %2. %3 The secret: %4.</source>
         <extracomment>The last game in a sentence: %1 the variant, %2 the date and time, %3 its result, %4 the secret&apos;s colors.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1 (Move)</source>
         <extracomment>A guess the computer played; %1 lists its colors.</extracomment>
         <translation type="unfinished"></translation>
@@ -766,17 +830,33 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-392"/>
         <source>yes</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>no</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could not have been the secret.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+359"/>
+        <source>Abandoned after %n rows.</source>
+        <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 (%2), %3. %4 The secret: %5.</source>
+        <extracomment>The last game, on a board other than the default one, in a sentence: %1 the variant, %2 the board&apos;s size (&quot;5 pegs, 8 colors, 10 rows&quot;), %3 the date and time, %4 its result, %5 the secret&apos;s colors.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+52"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation type="unfinished"></translation>
@@ -805,19 +885,37 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+38"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="-35"/>
         <source>Hueriddle Preferences</source>
         <extracomment>Title of the preferences window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-48"/>
+        <location line="+56"/>
+        <source>A new size applies from the next new game; the game in progress keeps its own.</source>
+        <extracomment>Under the board size&apos;s spin boxes in the preferences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With fewer colors than pegs, only games with replacement can be played.</source>
+        <extracomment>Under the board size&apos;s spin boxes while there are fewer colours than pegs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-49"/>
         <source>Every colored peg carries a black or white mark whose shape alone tells its color.</source>
         <extracomment>The explanation under the check box &quot;Color marks&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+3"/>
+        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper right and lower left quarters marked and brown its left half.</source>
+        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>White key pegs get a dark outline, so that they stand out from empty places.</source>
         <extracomment>The explanation under the check box &quot;Outlined key pegs&quot;; an empty place is a hole of the board with no peg.</extracomment>
         <translation type="unfinished"></translation>
@@ -829,14 +927,51 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/board/Hindsight.cpp" line="+28"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could have been the secret.</source>
+        <location line="+35"/>
+        <source>&amp;Pegs in a row:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many pegs a row of the board has. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could no longer be the secret.</source>
-        <extracomment>As above, for a guess that no longer agreed with the earlier rows.</extracomment>
+        <location line="+2"/>
+        <source>Pegs in a row</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Pegs in a row:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; four at first.</source>
+        <extracomment>%1 is the spin box &quot;Pegs in a row&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Co&amp;lors:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many colours the palette offers. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: from %2 to %3; six at first. The seventh color is white, the eighth brown.</source>
+        <extracomment>%1 is the spin box &quot;Colors&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ro&amp;ws:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many rows the player has to find the secret. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rows</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Rows:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; eight at first.</source>
+        <extracomment>%1 is the spin box &quot;Rows&quot; in bold; %2 to %3 its range.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -845,11 +980,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <extracomment>The name of the chart of wins by rows, for screen readers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 rows: %2</source>
-        <extracomment>One entry of the chart&apos;s text: %1 rows played, %2 games won with that many.</extracomment>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n rows: %1</source>
+        <extracomment>One entry of the chart&apos;s text: %n rows played, %1 games won with that many.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,13 +995,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>lost</source>
         <extracomment>Label under the bar of lost games in the chart of wins by rows; keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+11"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-53"/>
         <source>&amp;Resume an unfinished game</source>
         <extracomment>A preference, on by default: the game left unfinished comes back at the next start.</extracomment>
         <translation type="unfinished"></translation>
@@ -876,10 +1013,57 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-58"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-91"/>
         <source>The %1 window opens beside the board and stays above it. Move either window where you like: both open there again at the next start.</source>
         <extracomment>%1 is the palette window&apos;s title in bold. Both windows&apos; places are kept from one start to the next.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/Hindsight.cpp" line="+29"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could have been the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that agreed with every row scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could no longer be the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that no longer agreed with the rows scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/views/BoardSizeText.cpp" line="+15"/>
+        <source>%1, %2, %3</source>
+        <comment>board size</comment>
+        <extracomment>A board size in words, &quot;4 pegs, 6 colors, 8 rows&quot;: %1 the pegs in a row (&quot;4 pegs&quot;), %2 the colors (&quot;6 colors&quot;), %3 the rows (&quot;8 rows&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n pegs</source>
+        <extracomment>Part of a board size: the pegs in a row of the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n colors</source>
+        <extracomment>Part of a board size: the colors a secret is made of.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n rows</source>
+        <extracomment>Part of a board size: the rows the player has to find the secret.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

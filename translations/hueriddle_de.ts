@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+133"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Lösungsreihe</translation>
@@ -12,7 +12,7 @@
     <message>
         <location line="+5"/>
         <source>Answer, position %1</source>
-        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 (or up to 6 on a larger board) from the left.</extracomment>
         <translation>Lösung, Position %1</translation>
     </message>
     <message>
@@ -22,14 +22,14 @@
         <translation>Lösung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Rows and scores</source>
         <extracomment>Read by screen readers: the board&apos;s eight rows with the score beside each.</extracomment>
         <translation>Reihen und Wertungen</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Reihe %1</translation>
@@ -37,36 +37,30 @@
     <message>
         <location line="+7"/>
         <source>Row %1, position %2</source>
-        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 (or up to 6) from the left.</extracomment>
         <translation>Reihe %1, Position %2</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+35"/>
         <source>Board</source>
-        <extracomment>Title of the box around the eight rows of the board.</extracomment>
+        <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-6"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation>Spielbrett und Lösung</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Board: %1 secrets still possible</source>
-        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %1 is the number of secrets that agree with every scored row.</extracomment>
-        <translation>Spielbrett: noch %1 Geheimcodes möglich</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation>Hauptmenü</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-111"/>
         <location filename="../src/app/dialogs/InfoPanel.cpp" line="+19"/>
         <source>Hueriddle</source>
         <extracomment>The board window&apos;s title before a game starts: the program&apos;s name.
@@ -74,16 +68,28 @@
 The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle</translation>
     </message>
+    <message numerus="yes">
+        <location line="-33"/>
+        <source>Board: %n secrets still possible</source>
+        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %n is the number of secrets that agree with every scored row.</extracomment>
+        <translation>
+            <numerusform>Spielbrett: noch %n Geheimcode möglich</numerusform>
+            <numerusform>Spielbrett: noch %n Geheimcodes möglich</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation>Hueriddle-Spielbrett</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+46"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+104"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.
+----------
+Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomment>
         <translation>Farben</translation>
     </message>
     <message>
@@ -106,7 +112,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ein Stecker in %1, Taste %2</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-43"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
         <location line="+11"/>
         <source>Palette</source>
@@ -244,14 +250,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
         <location line="+41"/>
-        <location line="+13"/>
+        <location line="+46"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Spiel</translation>
     </message>
     <message>
         <location line="-88"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Abgeben</translation>
@@ -277,9 +283,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
         <source>With replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
+----------
+The variant whose secret may have a colour more than once.</extracomment>
         <translation>Mit Zurücklegen</translation>
     </message>
     <message>
@@ -291,13 +299,16 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+9"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+0"/>
+        <location line="+41"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-2"/>
         <source>Without replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game with four different colours.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game with four different colours.
+----------
+The variant whose secret has no colour twice.</extracomment>
         <translation>Ohne Zurücklegen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-36"/>
         <source>Start a game of either kind from %1.</source>
         <extracomment>%1 is the menu path &quot;Game &gt; New game&quot;, in bold.</extracomment>
         <translation>Ein Spiel jeder Art starten Sie über %1.</translation>
@@ -310,7 +321,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+37"/>
         <source>Let the computer move</source>
         <extracomment>A heading of the help, about the Move command.</extracomment>
         <translation>Den Computer ziehen lassen</translation>
@@ -326,7 +337,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
         <source>Move</source>
         <extracomment>Menu item under Game: the computer plays the active row.</extracomment>
-        <translation>Zug</translation>
+        <translation>Computerzug</translation>
     </message>
     <message>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
@@ -341,19 +352,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 bietet die folgenden Optionen. Sie wirken sofort und bleiben für den nächsten Start erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+25"/>
-        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars.</source>
-        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
-        <translation>%1: Jeder farbige Stecker trägt ein schwarzes oder weißes Zeichen, dessen Form seine Farbe verrät, für alle, die manche der Farben schlecht unterscheiden. Rot hat ein Dreieck mit der Spitze nach oben, Grün ein Kreuz, Gelb ein Dreieck mit der Spitze nach unten, Blau zwei waagrechte Balken, Magenta einen Ring und Cyan zwei senkrechte Balken.</translation>
-    </message>
-    <message>
-        <location line="-6"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-84"/>
         <source>&amp;Color marks</source>
         <extracomment>A check box: a black or white symbol on each coloured peg tells its colour by shape. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation>&amp;Farbzeichen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1: every white key peg gets a dark outline, so that it stands out from an empty place.</source>
         <extracomment>%1 is the check box &quot;Outlined key pegs&quot; of the preferences, in bold.</extracomment>
         <translation>%1: Jeder weiße Wertungsstecker bekommt einen dunklen Rand, damit er sich von einem leeren Platz abhebt.</translation>
@@ -362,7 +367,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="-6"/>
         <source>&amp;Outlined key pegs</source>
         <extracomment>A check box: the white key pegs of the scores get a dark outline. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
-        <translation>&amp;Umrandete Wertungsstecker</translation>
+        <translation>Umrandete &amp;Wertungsstecker</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -383,13 +388,39 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1: Ein Spiel, das beim Beenden des Programms nicht zu Ende gespielt war, auch bei einer Abmeldung oder einem Absturz, kommt beim nächsten Start so zurück, wie es war. Nur diese Option ist anfangs eingeschaltet.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>Gespielt wird von der obersten Reihe des Spielbretts nach unten; die Plätze der aktiven Reihe haben einen zweiten Rahmen. Ziehen Sie eine Farbe aus dem Fenster %1 auf jeden ihrer vier Plätze; um einen Stecker zu ändern, lassen Sie eine andere Farbe darauf fallen. Ist die Reihe voll, drücken Sie %3 oder wählen Sie %2.</translation>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-100"/>
+        <source>Play starts on the top row of the board and goes down. The active row is the one whose pegs have a double, raised frame. Drag a color from the %1 window onto each peg of the active row, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its places, empty at first; the active row&apos;s places are drawn with a second, raised ring around each.</extracomment>
+        <translation>Gespielt wird von der obersten Reihe des Spielbretts nach unten. Die aktive Reihe ist die, deren Plätze einen doppelten, erhabenen Rahmen haben. Ziehen Sie eine Farbe aus dem Fenster %1 auf jeden Platz der aktiven Reihe; um einen Stecker zu ändern, lassen Sie eine andere Farbe darauf fallen. Ist die Reihe voll, drücken Sie %3 oder wählen Sie %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+52"/>
+        <source>Board sizes</source>
+        <extracomment>A heading of the help, about the board sizes.</extracomment>
+        <translation>Spielbrettgrößen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The %2 group of %1 chooses the board of the next new game: how many pegs a row has, how many colors the palette offers and how many rows you have. The game in progress keeps its own size; the board window&apos;s title names the size whenever it is not four pegs, six colors and eight rows.</source>
+        <extracomment>%1 is the menu path &quot;Info &gt; Preferences...&quot;, %2 the name of its group &quot;Board&quot;, both in bold.</extracomment>
+        <translation>Die Gruppe %2 in %1 bestimmt das Spielbrett des nächsten neuen Spiels: wie viele Stecker eine Reihe hat, wie viele Farben die Palette bietet und wie viele Reihen Sie haben. Das laufende Spiel behält seine eigene Größe; der Fenstertitel des Spielbretts nennt die Größe, sobald sie von vier Steckern, sechs Farben und acht Reihen abweicht.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+76"/>
+        <source>Board</source>
+        <comment>preferences group</comment>
+        <extracomment>Title of the group of the preferences that choose the board size: pegs in a row, colours and rows.</extracomment>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 needs at least as many colors as pegs, one color for each peg: with fewer colors it is grayed out, and only games with replacement can be played.</source>
+        <extracomment>%1 is the menu item &quot;Without replacement&quot;, in bold.</extracomment>
+        <translation>%1 braucht mindestens so viele Farben wie Stecker, eine Farbe für jeden Stecker: Bei weniger Farben ist der Menüeintrag ausgegraut, und nur Spiele mit Zurücklegen sind möglich.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Statistik</translation>
@@ -398,7 +429,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Every game that ends is kept in the history of your games. %1 shows, for each variant, the games played, won, lost and abandoned, the win rate, the winning streaks, the average rows of a win and the wins without Move, with a chart of wins by the number of rows beside the losses; and it looks back at the last game row by row. Reset statistics moves the history aside into a file of its own; nothing is deleted.</source>
         <extracomment>%1 is the menu path &quot;Info &gt; Statistics...&quot;, in bold.</extracomment>
-        <translation>Jedes beendete Spiel wird im Verlauf Ihrer Spiele festgehalten. %1 zeigt für jede Variante die gespielten, gewonnenen, verlorenen und abgebrochenen Spiele, die Gewinnquote, die Siegesserien, die durchschnittlichen Reihen eines Siegs und die Siege ohne Zug, mit einem Diagramm der Siege nach Anzahl der Reihen neben den Niederlagen; und es blickt Reihe für Reihe auf das letzte Spiel zurück. Statistik zurücksetzen legt den Verlauf in einer eigenen Datei beiseite; nichts wird gelöscht.</translation>
+        <translation>Jedes beendete Spiel wird im Verlauf Ihrer Spiele festgehalten. %1 zeigt für jede Variante die gespielten, gewonnenen, verlorenen und abgebrochenen Spiele, die Gewinnquote, die Siegesserien, die durchschnittliche Zahl der Reihen pro Sieg und die Siege ohne Computerzug, mit einem Diagramm der Siege nach Anzahl der Reihen neben den Niederlagen; und blickt Reihe für Reihe auf das letzte Spiel zurück. Statistik zurücksetzen legt den Verlauf in einer eigenen Datei beiseite; nichts wird gelöscht.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -444,7 +475,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
+        <location line="+42"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>
@@ -465,7 +497,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-20"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-62"/>
+        <location line="+42"/>
         <source>Preferences...</source>
         <extracomment>Menu item under Info: opens the preferences window.</extracomment>
         <translation>Einstellungen...</translation>
@@ -483,20 +516,21 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+285"/>
+        <location filename="../src/game/Controller.cpp" line="+304"/>
         <source>Hueriddle (without replacement)</source>
-        <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
+        <extracomment>The board window&apos;s title during a game where the secret has no colour twice.</extracomment>
         <translation>Hueriddle (ohne Zurücklegen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hueriddle (with replacement)</source>
+        <extracomment>The board window&apos;s title during a game where colours may repeat.</extracomment>
         <translation>Hueriddle (mit Zurücklegen)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+61"/>
-        <location filename="../src/game/Controller.cpp" line="-210"/>
-        <location line="+9"/>
+        <location filename="../src/app/AppController.cpp" line="+64"/>
+        <location filename="../src/game/Controller.cpp" line="-214"/>
+        <location line="+6"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
         <translation>Hinweis</translation>
@@ -508,20 +542,29 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle läuft bereits auf der Anzeige %1. Es kann nur ein Spiel gleichzeitig gespielt werden.</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-6"/>
+        <location filename="../src/game/Controller.cpp" line="-74"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation>Alle vier Farben müssen gesetzt sein.</translation>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+126"/>
+        <location filename="../src/game/Controller.cpp" line="+195"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/game/Controller.cpp" line="-192"/>
+        <source>All %n colors must be set.</source>
+        <extracomment>Message of a notice: Commit was chosen before every peg of the active row had a colour; %n is the number of pegs in a row (3, 5 or 6).</extracomment>
+        <translation>
+            <numerusform>%n Farbe muss gesetzt sein.</numerusform>
+            <numerusform>Alle %n Farben müssen gesetzt sein.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-117"/>
+        <location line="+74"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Bitte keine doppelten Farben.</translation>
@@ -549,6 +592,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>You lose.</source>
         <extracomment>Message of the alert that ends a lost game.</extracomment>
         <translation>Sie haben verloren.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 – %2</source>
+        <extracomment>The board window&apos;s title on a board of another size than four pegs, six colours and eight rows. %1 is the title that names the variant, &quot;Hueriddle (with replacement)&quot;; %2 names the size, &quot;5 pegs, 8 colors, 10 rows&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <location filename="../src/views/Peg.cpp" line="+35"/>
@@ -599,7 +648,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ein leerer Platz</translation>
     </message>
     <message>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-33"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-35"/>
         <source>Games played</source>
         <extracomment>Statistics: games played (won, lost or abandoned).</extracomment>
         <translation>Gespielte Spiele</translation>
@@ -650,16 +699,28 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Wins without Move</source>
         <extracomment>Statistics: games won without using the &quot;Move&quot; command.</extracomment>
-        <translation>Siege ohne Zug</translation>
+        <translation>Siege ohne Computerzug</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>Hueriddle Statistics</source>
         <extracomment>The title of the statistics window.</extracomment>
         <translation>Hueriddle-Statistik</translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Board &amp;size:</source>
+        <extracomment>Label of the choice of the board size whose statistics are shown. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Spielbrett&amp;größe:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board size</source>
+        <extracomment>The accessible name of the choice of the board size whose statistics are shown.</extracomment>
+        <translation>Spielbrettgröße</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation>Letztes Spiel</translation>
@@ -701,62 +762,69 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Reihen des letzten Spiels</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation>Statistik &amp;zurücksetzen...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+163"/>
+        <source>%n damaged or unknown lines of the history were skipped; the file keeps them.</source>
+        <extracomment>%n is a number of lines of the history file that could not be read.</extracomment>
+        <translation>
+            <numerusform>%n beschädigte oder unbekannte Zeile des Verlaufs wurde übersprungen; die Datei behält sie.</numerusform>
+            <numerusform>%n beschädigte oder unbekannte Zeilen des Verlaufs wurden übersprungen; die Datei behält sie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n games of a later version of Hueriddle are kept but not counted.</source>
+        <extracomment>%n is a number of games written by a newer version of the program.</extracomment>
+        <translation>
+            <numerusform>%n Spiel einer neueren Version von Hueriddle bleibt erhalten, wird aber nicht gezählt.</numerusform>
+            <numerusform>%n Spiele einer neueren Version von Hueriddle bleiben erhalten, werden aber nicht gezählt.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+174"/>
+        <location line="+20"/>
+        <source>%1 (standard)</source>
+        <extracomment>The default board in the choice of the board size; %1 names its size (&quot;4 pegs, 6 colors, 8 rows&quot;).</extracomment>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 damaged or unknown lines of the history were skipped; the file keeps them.</source>
-        <extracomment>%1 is a number of lines of the history file that could not be read.</extracomment>
-        <translation>%1 beschädigte oder unbekannte Zeilen des Verlaufs wurden übersprungen; die Datei behält sie.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 games of a later version of Hueriddle are kept but not counted.</source>
-        <extracomment>%1 is a number of games written by a newer version of the program.</extracomment>
-        <translation>%1 Spiele einer neueren Version von Hueriddle bleiben erhalten, werden aber nicht gezählt.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
-        <translation>Noch kein Spiel ist zu Ende.</translation>
+        <translation>Es ist noch kein Spiel beendet.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation>Gewonnen in Reihe %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Lost.</source>
+        <extracomment>The last game&apos;s result: the secret was not found on the board&apos;s last row.</extracomment>
         <translation>Verloren.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Abandoned after %1 rows.</source>
-        <extracomment>The last game&apos;s result; %1 is the number of rows committed before a new game.</extracomment>
-        <translation>Abgebrochen nach %1 Reihen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>%1, %2. %3 The secret: %4.</source>
         <extracomment>The last game in a sentence: %1 the variant, %2 the date and time, %3 its result, %4 the secret&apos;s colors.</extracomment>
         <translation>%1, %2. %3 Der Geheimcode: %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1 (Move)</source>
         <extracomment>A guess the computer played; %1 lists its colors.</extracomment>
-        <translation>%1 (Zug)</translation>
+        <translation>%1 (Computerzug)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -766,17 +834,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Schwarz: %1, Weiß: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-392"/>
         <source>yes</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation>ja</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>no</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could not have been the secret.</extracomment>
         <translation>nein</translation>
     </message>
+    <message numerus="yes">
+        <location line="+359"/>
+        <source>Abandoned after %n rows.</source>
+        <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
+        <translation>
+            <numerusform>Abgebrochen nach %n Reihe.</numerusform>
+            <numerusform>Abgebrochen nach %n Reihen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>%1 (%2), %3. %4 The secret: %5.</source>
+        <extracomment>The last game, on a board other than the default one, in a sentence: %1 the variant, %2 the board&apos;s size (&quot;5 pegs, 8 colors, 10 rows&quot;), %3 the date and time, %4 its result, %5 the secret&apos;s colors.</extracomment>
+        <translation>%1 (%2), %3. %4 Der Geheimcode: %5.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation>Statistik zurücksetzen</translation>
@@ -785,7 +870,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+2"/>
         <source>Start the statistics afresh? The history of your games is kept in a file of its own, not deleted.</source>
         <extracomment>The question asked before the statistics are reset.</extracomment>
-        <translation>Die Statistik neu beginnen? Der Verlauf Ihrer Spiele wird in einer eigenen Datei aufbewahrt, nicht gelöscht.</translation>
+        <translation>Statistik zurücksetzen? Der Verlauf Ihrer Spiele wird in einer eigenen Datei aufbewahrt, nicht gelöscht.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -805,19 +890,37 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 an der richtigen Stelle, %2 an einer anderen Stelle</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+38"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="-35"/>
         <source>Hueriddle Preferences</source>
         <extracomment>Title of the preferences window.</extracomment>
         <translation>Hueriddle-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-48"/>
+        <location line="+56"/>
+        <source>A new size applies from the next new game; the game in progress keeps its own.</source>
+        <extracomment>Under the board size&apos;s spin boxes in the preferences.</extracomment>
+        <translation>Eine neue Größe gilt ab dem nächsten neuen Spiel; das laufende Spiel behält seine eigene.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With fewer colors than pegs, only games with replacement can be played.</source>
+        <extracomment>Under the board size&apos;s spin boxes while there are fewer colours than pegs.</extracomment>
+        <translation>Bei weniger Farben als Steckern pro Reihe sind nur Spiele mit Zurücklegen möglich.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-49"/>
         <source>Every colored peg carries a black or white mark whose shape alone tells its color.</source>
         <extracomment>The explanation under the check box &quot;Color marks&quot;.</extracomment>
         <translation>Jeder farbige Stecker trägt ein schwarzes oder weißes Zeichen, dessen Form allein seine Farbe verrät.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+3"/>
+        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper right and lower left quarters marked and brown its left half.</source>
+        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
+        <translation>%1: Jeder farbige Stecker trägt ein schwarzes oder weißes Zeichen, dessen Form seine Farbe verrät, für alle, die manche der Farben schlecht unterscheiden. Rot hat ein Dreieck mit der Spitze nach oben, Grün ein Kreuz, Gelb ein Dreieck mit der Spitze nach unten, Blau zwei waagrechte Balken, Magenta einen Ring und Cyan zwei senkrechte Balken; auf größeren Spielbrettern sind bei Weiß das obere rechte und das untere linke Viertel markiert, bei Braun die linke Hälfte.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>White key pegs get a dark outline, so that they stand out from empty places.</source>
         <extracomment>The explanation under the check box &quot;Outlined key pegs&quot;; an empty place is a hole of the board with no peg.</extracomment>
         <translation>Weiße Wertungsstecker bekommen einen dunklen Rand, damit sie sich von leeren Plätzen abheben.</translation>
@@ -829,15 +932,52 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Während eines Spiels nennt der Titel des Spielbretts, wie viele Geheimcodes noch zu allen bewerteten Reihen passen.</translation>
     </message>
     <message>
-        <location filename="../src/app/board/Hindsight.cpp" line="+28"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could have been the secret.</source>
-        <translation>Vor dieser Reihe waren noch %1 Geheimcodes möglich, danach %2. Dieser Tipp hätte der Geheimcode sein können.</translation>
+        <location line="+35"/>
+        <source>&amp;Pegs in a row:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many pegs a row of the board has. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Stecker pro Reihe:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could no longer be the secret.</source>
-        <extracomment>As above, for a guess that no longer agreed with the earlier rows.</extracomment>
-        <translation>Vor dieser Reihe waren noch %1 Geheimcodes möglich, danach %2. Dieser Tipp konnte nicht mehr der Geheimcode sein.</translation>
+        <location line="+2"/>
+        <source>Pegs in a row</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Pegs in a row:&quot;.</extracomment>
+        <translation>Stecker pro Reihe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; four at first.</source>
+        <extracomment>%1 is the spin box &quot;Pegs in a row&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: von %2 bis %3; anfangs vier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Co&amp;lors:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many colours the palette offers. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Far&amp;ben:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: from %2 to %3; six at first. The seventh color is white, the eighth brown.</source>
+        <extracomment>%1 is the spin box &quot;Colors&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: von %2 bis %3; anfangs sechs. Die siebte Farbe ist Weiß, die achte Braun.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ro&amp;ws:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many rows the player has to find the secret. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Reihen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rows</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Rows:&quot;.</extracomment>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; eight at first.</source>
+        <extracomment>%1 is the spin box &quot;Rows&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: von %2 bis %3; anfangs acht.</translation>
     </message>
     <message>
         <location filename="../src/app/statistics/WinsChart.cpp" line="+25"/>
@@ -845,11 +985,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <extracomment>The name of the chart of wins by rows, for screen readers.</extracomment>
         <translation>Siege nach Reihen</translation>
     </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 rows: %2</source>
-        <extracomment>One entry of the chart&apos;s text: %1 rows played, %2 games won with that many.</extracomment>
-        <translation>%1 Reihen: %2</translation>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n rows: %1</source>
+        <extracomment>One entry of the chart&apos;s text: %n rows played, %1 games won with that many.</extracomment>
+        <translation>
+            <numerusform>%n Reihe: %1</numerusform>
+            <numerusform>%n Reihen: %1</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,13 +1001,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Siege nach Anzahl der Reihen: %1. Verloren: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>lost</source>
         <extracomment>Label under the bar of lost games in the chart of wins by rows; keep it short.</extracomment>
         <translation>verl.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+11"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-53"/>
         <source>&amp;Resume an unfinished game</source>
         <extracomment>A preference, on by default: the game left unfinished comes back at the next start.</extracomment>
         <translation>&amp;Unbeendetes Spiel fortsetzen</translation>
@@ -876,10 +1019,62 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ein Spiel, das beim Beenden des Programms nicht zu Ende gespielt war, kommt beim nächsten Start so zurück, wie es war; sonst beginnt jeder Start ein neues Spiel.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-58"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-91"/>
         <source>The %1 window opens beside the board and stays above it. Move either window where you like: both open there again at the next start.</source>
         <extracomment>%1 is the palette window&apos;s title in bold. Both windows&apos; places are kept from one start to the next.</extracomment>
         <translation>Das Fenster %1 öffnet sich neben dem Spielbrett und bleibt über ihm. Verschieben Sie die Fenster, wohin Sie möchten: Beim nächsten Start öffnen sich beide wieder dort.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/Hindsight.cpp" line="+29"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could have been the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that agreed with every row scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Vor dieser Reihe war noch %n Geheimcode möglich, danach %1. Dieser Tipp hätte der Geheimcode sein können.</numerusform>
+            <numerusform>Vor dieser Reihe waren noch %n Geheimcodes möglich, danach %1. Dieser Tipp hätte der Geheimcode sein können.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could no longer be the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that no longer agreed with the rows scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Vor dieser Reihe war noch %n Geheimcode möglich, danach %1. Dieser Tipp konnte nicht mehr der Geheimcode sein.</numerusform>
+            <numerusform>Vor dieser Reihe waren noch %n Geheimcodes möglich, danach %1. Dieser Tipp konnte nicht mehr der Geheimcode sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/views/BoardSizeText.cpp" line="+15"/>
+        <source>%1, %2, %3</source>
+        <comment>board size</comment>
+        <extracomment>A board size in words, &quot;4 pegs, 6 colors, 8 rows&quot;: %1 the pegs in a row (&quot;4 pegs&quot;), %2 the colors (&quot;6 colors&quot;), %3 the rows (&quot;8 rows&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n pegs</source>
+        <extracomment>Part of a board size: the pegs in a row of the board.</extracomment>
+        <translation>
+            <numerusform>%n Stecker</numerusform>
+            <numerusform>%n Stecker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n colors</source>
+        <extracomment>Part of a board size: the colors a secret is made of.</extracomment>
+        <translation>
+            <numerusform>%n Farbe</numerusform>
+            <numerusform>%n Farben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n rows</source>
+        <extracomment>Part of a board size: the rows the player has to find the secret.</extracomment>
+        <translation>
+            <numerusform>%n Reihe</numerusform>
+            <numerusform>%n Reihen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+133"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Fila de la solución</translation>
@@ -12,7 +12,7 @@
     <message>
         <location line="+5"/>
         <source>Answer, position %1</source>
-        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 (or up to 6 on a larger board) from the left.</extracomment>
         <translation>Solución, posición %1</translation>
     </message>
     <message>
@@ -22,14 +22,14 @@
         <translation>Solución</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Rows and scores</source>
         <extracomment>Read by screen readers: the board&apos;s eight rows with the score beside each.</extracomment>
         <translation>Filas y puntuaciones</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Fila %1</translation>
@@ -37,36 +37,30 @@
     <message>
         <location line="+7"/>
         <source>Row %1, position %2</source>
-        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 (or up to 6) from the left.</extracomment>
         <translation>Fila %1, posición %2</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+35"/>
         <source>Board</source>
-        <extracomment>Title of the box around the eight rows of the board.</extracomment>
+        <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-6"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation>Tablero y solución</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Board: %1 secrets still possible</source>
-        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %1 is the number of secrets that agree with every scored row.</extracomment>
-        <translation>Tablero: aún %1 combinaciones posibles</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation>Menú principal</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-111"/>
         <location filename="../src/app/dialogs/InfoPanel.cpp" line="+19"/>
         <source>Hueriddle</source>
         <extracomment>The board window&apos;s title before a game starts: the program&apos;s name.
@@ -74,16 +68,28 @@
 The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle</translation>
     </message>
+    <message numerus="yes">
+        <location line="-33"/>
+        <source>Board: %n secrets still possible</source>
+        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %n is the number of secrets that agree with every scored row.</extracomment>
+        <translation>
+            <numerusform>Tablero: aún %n combinación posible</numerusform>
+            <numerusform>Tablero: aún %n combinaciones posibles</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation>Tablero de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+46"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+104"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.
+----------
+Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomment>
         <translation>Colores</translation>
     </message>
     <message>
@@ -106,7 +112,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Una ficha de color %1, tecla %2</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-43"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
         <location line="+11"/>
         <source>Palette</source>
@@ -244,14 +250,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
         <location line="+41"/>
-        <location line="+13"/>
+        <location line="+46"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Partida</translation>
     </message>
     <message>
         <location line="-88"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Confirmar</translation>
@@ -260,7 +266,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+13"/>
         <source>Each committed row is scored beside it: a black key peg for every peg of the right color in the right place, a white key peg for every further color that is in the secret at another place. Four black key pegs win; if the eighth row misses, the game is lost. Either way the secret then shows in the answer row below the board.</source>
         <extracomment>How a row is scored; key pegs are the small black and white pegs beside each row.</extracomment>
-        <translation>Cada fila confirmada recibe su puntuación al lado: un marcador negro por cada ficha del color correcto en el sitio correcto y un marcador blanco por cada otro color que está en la combinación secreta pero en otro sitio. Con cuatro marcadores negros se gana; si la octava fila tampoco acierta, la partida está perdida. En ambos casos, la combinación secreta aparece entonces en la fila de la solución, debajo del tablero.</translation>
+        <translation>Cada fila confirmada recibe su puntuación al lado: un marcador negro por cada ficha del color correcto en el sitio correcto y un marcador blanco por cada color más que está en la combinación secreta, pero en otro lugar. Con cuatro marcadores negros se gana; si la octava fila tampoco acierta, la partida está perdida. En ambos casos, la combinación secreta aparece entonces en la fila de la solución, debajo del tablero.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -277,9 +283,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
         <source>With replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
+----------
+The variant whose secret may have a colour more than once.</extracomment>
         <translation>Con reposición</translation>
     </message>
     <message>
@@ -291,13 +299,16 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+9"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+0"/>
+        <location line="+41"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-2"/>
         <source>Without replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game with four different colours.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game with four different colours.
+----------
+The variant whose secret has no colour twice.</extracomment>
         <translation>Sin reposición</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-36"/>
         <source>Start a game of either kind from %1.</source>
         <extracomment>%1 is the menu path &quot;Game &gt; New game&quot;, in bold.</extracomment>
         <translation>Empiece una partida de cualquiera de los dos tipos desde %1.</translation>
@@ -310,7 +321,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nueva partida</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+37"/>
         <source>Let the computer move</source>
         <extracomment>A heading of the help, about the Move command.</extracomment>
         <translation>Dejar jugar a la máquina</translation>
@@ -319,14 +330,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>%1 plays the active row for you: it puts in the first combination, in a fixed order, that agrees with every score so far, and commits it. You and the computer can take turns in one game.</source>
         <extracomment>%1 is the menu path of the Move command (&quot;Game &gt; Move&quot;), in bold.</extracomment>
-        <translation>%1 juega la fila activa por usted: la máquina pone la primera combinación, en un orden fijo, que encaja con todas las puntuaciones obtenidas hasta ahora, y la confirma. Usted y la máquina pueden jugar por turnos en una misma partida.</translation>
+        <translation>Con %1, la máquina juega la fila activa por usted: pone la primera combinación, en un orden fijo, que encaja con todas las puntuaciones obtenidas hasta ahora, y la confirma. Usted y la máquina pueden jugar por turnos en una misma partida.</translation>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-16"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
         <source>Move</source>
         <extracomment>Menu item under Game: the computer plays the active row.</extracomment>
-        <translation>Jugada</translation>
+        <translation>Jugada de la máquina</translation>
     </message>
     <message>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
@@ -341,19 +352,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 tiene las opciones siguientes. Se aplican al momento y se guardan para la próxima vez.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+25"/>
-        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars.</source>
-        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
-        <translation>%1: cada ficha de color lleva una marca negra o blanca cuya forma indica su color, para quienes distinguen mal algunos de los colores. El rojo tiene un triángulo hacia arriba, el verde una cruz, el amarillo un triángulo hacia abajo, el azul dos barras horizontales, el magenta un anillo y el cian dos barras verticales.</translation>
-    </message>
-    <message>
-        <location line="-6"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-84"/>
         <source>&amp;Color marks</source>
         <extracomment>A check box: a black or white symbol on each coloured peg tells its colour by shape. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation>&amp;Marcas de color</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1: every white key peg gets a dark outline, so that it stands out from an empty place.</source>
         <extracomment>%1 is the check box &quot;Outlined key pegs&quot; of the preferences, in bold.</extracomment>
         <translation>%1: cada marcador blanco lleva un contorno oscuro, para que se distinga de un hueco vacío.</translation>
@@ -362,7 +367,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="-6"/>
         <source>&amp;Outlined key pegs</source>
         <extracomment>A check box: the white key pegs of the scores get a dark outline. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
-        <translation>Marcadores con &amp;contorno</translation>
+        <translation>Marcadores con c&amp;ontorno</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -383,13 +388,39 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1: una partida que queda sin terminar al cerrarse el programa, incluso al cerrar la sesión o por un fallo, vuelve tal como estaba en el siguiente inicio. Solo esta opción está activada al principio.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>Se empieza por la fila de arriba del tablero y se va bajando; los huecos de la fila activa tienen un segundo marco. Arrastre un color de la ventana %1 a cada uno de sus cuatro huecos, y suelte otro color sobre una ficha para cambiarla. Cuando la fila esté completa, pulse %3 o elija %2.</translation>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-100"/>
+        <source>Play starts on the top row of the board and goes down. The active row is the one whose pegs have a double, raised frame. Drag a color from the %1 window onto each peg of the active row, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its places, empty at first; the active row&apos;s places are drawn with a second, raised ring around each.</extracomment>
+        <translation>Se empieza por la fila de arriba del tablero y se va bajando. La fila activa es aquella cuyos huecos tienen un marco doble y en relieve. Arrastre un color de la ventana %1 a cada uno de los huecos de la fila activa, y suelte otro color sobre una ficha para cambiarla. Cuando la fila esté completa, pulse %3 o elija %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+52"/>
+        <source>Board sizes</source>
+        <extracomment>A heading of the help, about the board sizes.</extracomment>
+        <translation>Tamaños del tablero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The %2 group of %1 chooses the board of the next new game: how many pegs a row has, how many colors the palette offers and how many rows you have. The game in progress keeps its own size; the board window&apos;s title names the size whenever it is not four pegs, six colors and eight rows.</source>
+        <extracomment>%1 is the menu path &quot;Info &gt; Preferences...&quot;, %2 the name of its group &quot;Board&quot;, both in bold.</extracomment>
+        <translation>En %1, el grupo %2 elige el tablero de la próxima partida nueva: cuántas fichas tiene una fila, cuántos colores ofrece la paleta y de cuántas filas dispone usted. La partida en curso conserva su propio tamaño; el título de la ventana del tablero indica el tamaño siempre que no sea de cuatro fichas, seis colores y ocho filas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+76"/>
+        <source>Board</source>
+        <comment>preferences group</comment>
+        <extracomment>Title of the group of the preferences that choose the board size: pegs in a row, colours and rows.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 needs at least as many colors as pegs, one color for each peg: with fewer colors it is grayed out, and only games with replacement can be played.</source>
+        <extracomment>%1 is the menu item &quot;Without replacement&quot;, in bold.</extracomment>
+        <translation>%1 necesita al menos tantos colores como fichas, un color para cada ficha: con menos colores aparece en gris, y solo se pueden jugar partidas con reposición.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Estadísticas</translation>
@@ -398,7 +429,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Every game that ends is kept in the history of your games. %1 shows, for each variant, the games played, won, lost and abandoned, the win rate, the winning streaks, the average rows of a win and the wins without Move, with a chart of wins by the number of rows beside the losses; and it looks back at the last game row by row. Reset statistics moves the history aside into a file of its own; nothing is deleted.</source>
         <extracomment>%1 is the menu path &quot;Info &gt; Statistics...&quot;, in bold.</extracomment>
-        <translation>Cada partida que termina se guarda en el historial de sus partidas. %1 muestra, para cada variante, las partidas jugadas, ganadas, perdidas y abandonadas, el porcentaje de victorias, las rachas de victorias, las filas medias de una victoria y las victorias sin Jugada, con un gráfico de victorias según el número de filas junto a las derrotas; y repasa la última partida fila a fila. Reiniciar estadísticas aparta el historial en un archivo propio; nada se borra.</translation>
+        <translation>Cada partida que termina se guarda en el historial de sus partidas. %1 muestra, para cada variante, las partidas jugadas, ganadas, perdidas y abandonadas, el porcentaje de victorias, las rachas de victorias, el promedio de filas por victoria y las victorias sin jugadas de la máquina, con un gráfico de victorias según el número de filas junto a las derrotas; y repasa la última partida fila a fila. Reiniciar estadísticas aparta el historial en un archivo propio; nada se borra.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -444,7 +475,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
+        <location line="+42"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>
@@ -465,7 +497,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-20"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-62"/>
+        <location line="+42"/>
         <source>Preferences...</source>
         <extracomment>Menu item under Info: opens the preferences window.</extracomment>
         <translation>Preferencias...</translation>
@@ -483,20 +516,21 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Ocultar</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+285"/>
+        <location filename="../src/game/Controller.cpp" line="+304"/>
         <source>Hueriddle (without replacement)</source>
-        <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
+        <extracomment>The board window&apos;s title during a game where the secret has no colour twice.</extracomment>
         <translation>Hueriddle (sin reposición)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hueriddle (with replacement)</source>
+        <extracomment>The board window&apos;s title during a game where colours may repeat.</extracomment>
         <translation>Hueriddle (con reposición)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+61"/>
-        <location filename="../src/game/Controller.cpp" line="-210"/>
-        <location line="+9"/>
+        <location filename="../src/app/AppController.cpp" line="+64"/>
+        <location filename="../src/game/Controller.cpp" line="-214"/>
+        <location line="+6"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
         <translation>Aviso</translation>
@@ -508,20 +542,29 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle ya se está ejecutando en la pantalla %1. Solo se puede jugar una partida a la vez.</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-6"/>
+        <location filename="../src/game/Controller.cpp" line="-74"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation>Hay que poner los cuatro colores.</translation>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+126"/>
+        <location filename="../src/game/Controller.cpp" line="+195"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>Aceptar</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/game/Controller.cpp" line="-192"/>
+        <source>All %n colors must be set.</source>
+        <extracomment>Message of a notice: Commit was chosen before every peg of the active row had a colour; %n is the number of pegs in a row (3, 5 or 6).</extracomment>
+        <translation>
+            <numerusform>Hay que poner %n color.</numerusform>
+            <numerusform>Hay que poner los %n colores.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-117"/>
+        <location line="+74"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Sin colores repetidos, por favor.</translation>
@@ -549,6 +592,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>You lose.</source>
         <extracomment>Message of the alert that ends a lost game.</extracomment>
         <translation>Ha perdido.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 – %2</source>
+        <extracomment>The board window&apos;s title on a board of another size than four pegs, six colours and eight rows. %1 is the title that names the variant, &quot;Hueriddle (with replacement)&quot;; %2 names the size, &quot;5 pegs, 8 colors, 10 rows&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <location filename="../src/views/Peg.cpp" line="+35"/>
@@ -599,7 +648,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Un hueco vacío</translation>
     </message>
     <message>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-33"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-35"/>
         <source>Games played</source>
         <extracomment>Statistics: games played (won, lost or abandoned).</extracomment>
         <translation>Partidas jugadas</translation>
@@ -644,22 +693,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Average rows of a win</source>
         <extracomment>Statistics: the mean number of rows of a won game.</extracomment>
-        <translation>Filas medias por victoria</translation>
+        <translation>Promedio de filas por victoria</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wins without Move</source>
         <extracomment>Statistics: games won without using the &quot;Move&quot; command.</extracomment>
-        <translation>Victorias sin Jugada</translation>
+        <translation>Victorias sin jugadas de la máquina</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>Hueriddle Statistics</source>
         <extracomment>The title of the statistics window.</extracomment>
         <translation>Estadísticas de Hueriddle</translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Board &amp;size:</source>
+        <extracomment>Label of the choice of the board size whose statistics are shown. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Tamaño del tablero:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board size</source>
+        <extracomment>The accessible name of the choice of the board size whose statistics are shown.</extracomment>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation>Última partida</translation>
@@ -701,62 +762,69 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Filas de la última partida</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation>&amp;Reiniciar estadísticas...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+163"/>
+        <source>%n damaged or unknown lines of the history were skipped; the file keeps them.</source>
+        <extracomment>%n is a number of lines of the history file that could not be read.</extracomment>
+        <translation>
+            <numerusform>Se omitió %n línea dañada o desconocida del historial; el archivo la conserva.</numerusform>
+            <numerusform>Se omitieron %n líneas dañadas o desconocidas del historial; el archivo las conserva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n games of a later version of Hueriddle are kept but not counted.</source>
+        <extracomment>%n is a number of games written by a newer version of the program.</extracomment>
+        <translation>
+            <numerusform>%n partida de una versión posterior de Hueriddle se conserva pero no se cuenta.</numerusform>
+            <numerusform>%n partidas de una versión posterior de Hueriddle se conservan pero no se cuentan.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+174"/>
+        <location line="+20"/>
+        <source>%1 (standard)</source>
+        <extracomment>The default board in the choice of the board size; %1 names its size (&quot;4 pegs, 6 colors, 8 rows&quot;).</extracomment>
+        <translation>%1 (estándar)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 damaged or unknown lines of the history were skipped; the file keeps them.</source>
-        <extracomment>%1 is a number of lines of the history file that could not be read.</extracomment>
-        <translation>Se omitieron %1 líneas dañadas o desconocidas del historial; el archivo las conserva.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 games of a later version of Hueriddle are kept but not counted.</source>
-        <extracomment>%1 is a number of games written by a newer version of the program.</extracomment>
-        <translation>%1 partidas de una versión posterior de Hueriddle se conservan pero no se cuentan.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation>Aún no ha terminado ninguna partida.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation>Ganada en la fila %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Lost.</source>
+        <extracomment>The last game&apos;s result: the secret was not found on the board&apos;s last row.</extracomment>
         <translation>Perdida.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Abandoned after %1 rows.</source>
-        <extracomment>The last game&apos;s result; %1 is the number of rows committed before a new game.</extracomment>
-        <translation>Abandonada tras %1 filas.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>%1, %2. %3 The secret: %4.</source>
         <extracomment>The last game in a sentence: %1 the variant, %2 the date and time, %3 its result, %4 the secret&apos;s colors.</extracomment>
         <translation>%1, %2. %3 La combinación secreta: %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1 (Move)</source>
         <extracomment>A guess the computer played; %1 lists its colors.</extracomment>
-        <translation>%1 (Jugada)</translation>
+        <translation>%1 (jugada de la máquina)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -766,17 +834,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>negros: %1, blancos: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-392"/>
         <source>yes</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation>sí</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>no</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could not have been the secret.</extracomment>
         <translation>no</translation>
     </message>
+    <message numerus="yes">
+        <location line="+359"/>
+        <source>Abandoned after %n rows.</source>
+        <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
+        <translation>
+            <numerusform>Abandonada tras %n fila.</numerusform>
+            <numerusform>Abandonada tras %n filas.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>%1 (%2), %3. %4 The secret: %5.</source>
+        <extracomment>The last game, on a board other than the default one, in a sentence: %1 the variant, %2 the board&apos;s size (&quot;5 pegs, 8 colors, 10 rows&quot;), %3 the date and time, %4 its result, %5 the secret&apos;s colors.</extracomment>
+        <translation>%1 (%2), %3. %4 La combinación secreta: %5.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation>Reiniciar estadísticas</translation>
@@ -805,19 +890,37 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 en su sitio, %2 en otro sitio</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+38"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="-35"/>
         <source>Hueriddle Preferences</source>
         <extracomment>Title of the preferences window.</extracomment>
         <translation>Preferencias de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-48"/>
+        <location line="+56"/>
+        <source>A new size applies from the next new game; the game in progress keeps its own.</source>
+        <extracomment>Under the board size&apos;s spin boxes in the preferences.</extracomment>
+        <translation>Un tamaño nuevo se aplica a partir de la próxima partida nueva; la partida en curso conserva el suyo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With fewer colors than pegs, only games with replacement can be played.</source>
+        <extracomment>Under the board size&apos;s spin boxes while there are fewer colours than pegs.</extracomment>
+        <translation>Con menos colores que fichas, solo se pueden jugar partidas con reposición.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-49"/>
         <source>Every colored peg carries a black or white mark whose shape alone tells its color.</source>
         <extracomment>The explanation under the check box &quot;Color marks&quot;.</extracomment>
         <translation>Cada ficha de color lleva una marca negra o blanca cuya forma basta para indicar su color.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+3"/>
+        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper right and lower left quarters marked and brown its left half.</source>
+        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
+        <translation>%1: cada ficha de color lleva una marca negra o blanca cuya forma indica su color, para quienes distinguen mal algunos de los colores. El rojo tiene un triángulo que apunta hacia arriba; el verde, una cruz; el amarillo, un triángulo que apunta hacia abajo; el azul, dos barras horizontales; el magenta, un anillo, y el cian, dos barras verticales. En los tableros más grandes, el blanco tiene marcados sus cuartos superior derecho e inferior izquierdo, y el marrón, su mitad izquierda.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>White key pegs get a dark outline, so that they stand out from empty places.</source>
         <extracomment>The explanation under the check box &quot;Outlined key pegs&quot;; an empty place is a hole of the board with no peg.</extracomment>
         <translation>Los marcadores blancos llevan un contorno oscuro, para que se distingan de los huecos vacíos.</translation>
@@ -829,15 +932,52 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Durante una partida, el título del tablero indica cuántas combinaciones secretas concuerdan aún con todas las filas puntuadas.</translation>
     </message>
     <message>
-        <location filename="../src/app/board/Hindsight.cpp" line="+28"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could have been the secret.</source>
-        <translation>Antes de esta fila aún eran posibles %1 combinaciones secretas; después, %2. Este intento podía haber sido la combinación secreta.</translation>
+        <location line="+35"/>
+        <source>&amp;Pegs in a row:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many pegs a row of the board has. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Fichas por fila:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could no longer be the secret.</source>
-        <extracomment>As above, for a guess that no longer agreed with the earlier rows.</extracomment>
-        <translation>Antes de esta fila aún eran posibles %1 combinaciones secretas; después, %2. Este intento ya no podía ser la combinación secreta.</translation>
+        <location line="+2"/>
+        <source>Pegs in a row</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Pegs in a row:&quot;.</extracomment>
+        <translation>Fichas por fila</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; four at first.</source>
+        <extracomment>%1 is the spin box &quot;Pegs in a row&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: de %2 a %3; cuatro al principio.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Co&amp;lors:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many colours the palette offers. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Co&amp;lores:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: from %2 to %3; six at first. The seventh color is white, the eighth brown.</source>
+        <extracomment>%1 is the spin box &quot;Colors&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: de %2 a %3; seis al principio. El séptimo color es el blanco, y el octavo, el marrón.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ro&amp;ws:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many rows the player has to find the secret. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>F&amp;ilas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rows</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Rows:&quot;.</extracomment>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; eight at first.</source>
+        <extracomment>%1 is the spin box &quot;Rows&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: de %2 a %3; ocho al principio.</translation>
     </message>
     <message>
         <location filename="../src/app/statistics/WinsChart.cpp" line="+25"/>
@@ -845,11 +985,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <extracomment>The name of the chart of wins by rows, for screen readers.</extracomment>
         <translation>Victorias por filas</translation>
     </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 rows: %2</source>
-        <extracomment>One entry of the chart&apos;s text: %1 rows played, %2 games won with that many.</extracomment>
-        <translation>%1 filas: %2</translation>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n rows: %1</source>
+        <extracomment>One entry of the chart&apos;s text: %n rows played, %1 games won with that many.</extracomment>
+        <translation>
+            <numerusform>%n fila: %1</numerusform>
+            <numerusform>%n filas: %1</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,13 +1001,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Victorias según el número de filas: %1. Perdidas: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>lost</source>
         <extracomment>Label under the bar of lost games in the chart of wins by rows; keep it short.</extracomment>
         <translation>perd.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+11"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-53"/>
         <source>&amp;Resume an unfinished game</source>
         <extracomment>A preference, on by default: the game left unfinished comes back at the next start.</extracomment>
         <translation>&amp;Reanudar una partida sin terminar</translation>
@@ -876,10 +1019,62 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Una partida que queda sin terminar al cerrar el programa vuelve tal como estaba en el siguiente inicio; si no, cada inicio empieza una partida nueva.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-58"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-91"/>
         <source>The %1 window opens beside the board and stays above it. Move either window where you like: both open there again at the next start.</source>
         <extracomment>%1 is the palette window&apos;s title in bold. Both windows&apos; places are kept from one start to the next.</extracomment>
         <translation>La ventana %1 se abre junto al tablero y se mantiene por encima de él. Mueva cualquiera de las dos ventanas adonde quiera: ambas volverán a abrirse allí en el próximo inicio.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/Hindsight.cpp" line="+29"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could have been the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that agreed with every row scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Antes de esta fila aún era posible %n combinación secreta; después, %1. Este intento podía haber sido la combinación secreta.</numerusform>
+            <numerusform>Antes de esta fila aún eran posibles %n combinaciones secretas; después, %1. Este intento podía haber sido la combinación secreta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could no longer be the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that no longer agreed with the rows scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Antes de esta fila aún era posible %n combinación secreta; después, %1. Este intento ya no podía ser la combinación secreta.</numerusform>
+            <numerusform>Antes de esta fila aún eran posibles %n combinaciones secretas; después, %1. Este intento ya no podía ser la combinación secreta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/views/BoardSizeText.cpp" line="+15"/>
+        <source>%1, %2, %3</source>
+        <comment>board size</comment>
+        <extracomment>A board size in words, &quot;4 pegs, 6 colors, 8 rows&quot;: %1 the pegs in a row (&quot;4 pegs&quot;), %2 the colors (&quot;6 colors&quot;), %3 the rows (&quot;8 rows&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n pegs</source>
+        <extracomment>Part of a board size: the pegs in a row of the board.</extracomment>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n colors</source>
+        <extracomment>Part of a board size: the colors a secret is made of.</extracomment>
+        <translation>
+            <numerusform>%n color</numerusform>
+            <numerusform>%n colores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n rows</source>
+        <extracomment>Part of a board size: the rows the player has to find the secret.</extracomment>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+133"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Rangée de la solution</translation>
@@ -12,7 +12,7 @@
     <message>
         <location line="+5"/>
         <source>Answer, position %1</source>
-        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 (or up to 6 on a larger board) from the left.</extracomment>
         <translation>Solution, position %1</translation>
     </message>
     <message>
@@ -22,14 +22,14 @@
         <translation>Solution</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Rows and scores</source>
         <extracomment>Read by screen readers: the board&apos;s eight rows with the score beside each.</extracomment>
         <translation>Rangées et marques</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Rangée %1</translation>
@@ -37,36 +37,30 @@
     <message>
         <location line="+7"/>
         <source>Row %1, position %2</source>
-        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 (or up to 6) from the left.</extracomment>
         <translation>Rangée %1, position %2</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+35"/>
         <source>Board</source>
-        <extracomment>Title of the box around the eight rows of the board.</extracomment>
+        <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-6"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation>Plateau et solution</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Board: %1 secrets still possible</source>
-        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %1 is the number of secrets that agree with every scored row.</extracomment>
-        <translation>Plateau&#xa0;: encore %1 codes possibles</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation>Menu principal</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-111"/>
         <location filename="../src/app/dialogs/InfoPanel.cpp" line="+19"/>
         <source>Hueriddle</source>
         <extracomment>The board window&apos;s title before a game starts: the program&apos;s name.
@@ -74,16 +68,28 @@
 The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle</translation>
     </message>
+    <message numerus="yes">
+        <location line="-33"/>
+        <source>Board: %n secrets still possible</source>
+        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %n is the number of secrets that agree with every scored row.</extracomment>
+        <translation>
+            <numerusform>Plateau&#xa0;: encore %n possibilité</numerusform>
+            <numerusform>Plateau&#xa0;: encore %n possibilités</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation>Plateau de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+46"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+104"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.
+----------
+Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomment>
         <translation>Couleurs</translation>
     </message>
     <message>
@@ -106,7 +112,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Un pion %1, touche %2</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-43"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
         <location line="+11"/>
         <source>Palette</source>
@@ -244,14 +250,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
         <location line="+41"/>
-        <location line="+13"/>
+        <location line="+46"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Partie</translation>
     </message>
     <message>
         <location line="-88"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Valider</translation>
@@ -277,9 +283,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
         <source>With replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
+----------
+The variant whose secret may have a colour more than once.</extracomment>
         <translation>Avec remise</translation>
     </message>
     <message>
@@ -291,13 +299,16 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+9"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+0"/>
+        <location line="+41"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-2"/>
         <source>Without replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game with four different colours.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game with four different colours.
+----------
+The variant whose secret has no colour twice.</extracomment>
         <translation>Sans remise</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-36"/>
         <source>Start a game of either kind from %1.</source>
         <extracomment>%1 is the menu path &quot;Game &gt; New game&quot;, in bold.</extracomment>
         <translation>Lancez une partie de l’une ou l’autre variante depuis %1.</translation>
@@ -310,7 +321,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+37"/>
         <source>Let the computer move</source>
         <extracomment>A heading of the help, about the Move command.</extracomment>
         <translation>Laisser jouer l’ordinateur</translation>
@@ -326,7 +337,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
         <source>Move</source>
         <extracomment>Menu item under Game: the computer plays the active row.</extracomment>
-        <translation>Coup</translation>
+        <translation>Coup de l’ordinateur</translation>
     </message>
     <message>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
@@ -341,19 +352,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 propose les options ci-dessous. Elles s’appliquent aussitôt et sont gardées pour le prochain lancement.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+25"/>
-        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars.</source>
-        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
-        <translation>%1&#xa0;: chaque pion de couleur porte un symbole noir ou blanc dont la forme indique sa couleur, pour qui distingue mal certaines couleurs. Le rouge a un triangle pointe en haut, le vert une croix, le jaune un triangle pointe en bas, le bleu deux barres horizontales, le magenta un anneau et le cyan deux barres verticales.</translation>
-    </message>
-    <message>
-        <location line="-6"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-84"/>
         <source>&amp;Color marks</source>
         <extracomment>A check box: a black or white symbol on each coloured peg tells its colour by shape. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation>&amp;Symboles de couleur</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1: every white key peg gets a dark outline, so that it stands out from an empty place.</source>
         <extracomment>%1 is the check box &quot;Outlined key pegs&quot; of the preferences, in bold.</extracomment>
         <translation>%1&#xa0;: chaque fiche blanche reçoit un contour sombre, pour se détacher d’un emplacement vide.</translation>
@@ -380,16 +385,42 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+20"/>
         <source>%1: a game left unfinished when the program ends, even by a logout or a crash, comes back as it was at the next start. This option alone is on at first.</source>
         <extracomment>%1 is the check box &quot;Resume an unfinished game&quot; of the preferences, in bold.</extracomment>
-        <translation>%1&#xa0;: une partie laissée inachevée à la fermeture du programme, même par une déconnexion ou un plantage, revient telle quelle au démarrage suivant. Seule cette option est activée au départ.</translation>
+        <translation>%1&#xa0;: une partie laissée inachevée à la fermeture du programme, même après une déconnexion ou un plantage, revient telle quelle au démarrage suivant. Seule cette option est activée au départ.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>On commence par la rangée du haut du plateau et on descend&#xa0;; les emplacements de la rangée active ont un second cadre. Faites glisser une couleur de la fenêtre %1 sur chacun de ses quatre emplacements, et déposez une autre couleur sur un pion pour le changer. Quand la rangée est pleine, appuyez sur %3 ou choisissez %2.</translation>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-100"/>
+        <source>Play starts on the top row of the board and goes down. The active row is the one whose pegs have a double, raised frame. Drag a color from the %1 window onto each peg of the active row, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its places, empty at first; the active row&apos;s places are drawn with a second, raised ring around each.</extracomment>
+        <translation>On commence par la rangée du haut du plateau et on descend. La rangée active est celle dont les emplacements ont un cadre double, en relief. Faites glisser une couleur de la fenêtre %1 sur chacun des emplacements de la rangée active, et déposez une autre couleur sur un pion pour le changer. Quand la rangée est pleine, appuyez sur %3 ou choisissez %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+52"/>
+        <source>Board sizes</source>
+        <extracomment>A heading of the help, about the board sizes.</extracomment>
+        <translation>Tailles du plateau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The %2 group of %1 chooses the board of the next new game: how many pegs a row has, how many colors the palette offers and how many rows you have. The game in progress keeps its own size; the board window&apos;s title names the size whenever it is not four pegs, six colors and eight rows.</source>
+        <extracomment>%1 is the menu path &quot;Info &gt; Preferences...&quot;, %2 the name of its group &quot;Board&quot;, both in bold.</extracomment>
+        <translation>Dans %1, le groupe %2 choisit le plateau de la prochaine nouvelle partie&#xa0;: combien de pions compte une rangée, combien de couleurs propose la palette et de combien de rangées vous disposez. La partie en cours garde sa propre taille&#xa0;; le titre de la fenêtre du plateau indique la taille chaque fois qu’elle n’est pas de quatre pions, six couleurs et huit rangées.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+76"/>
+        <source>Board</source>
+        <comment>preferences group</comment>
+        <extracomment>Title of the group of the preferences that choose the board size: pegs in a row, colours and rows.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 needs at least as many colors as pegs, one color for each peg: with fewer colors it is grayed out, and only games with replacement can be played.</source>
+        <extracomment>%1 is the menu item &quot;Without replacement&quot;, in bold.</extracomment>
+        <translation>%1 demande au moins autant de couleurs que de pions par rangée, une couleur pour chaque pion&#xa0;: avec moins de couleurs, ce choix est grisé, et seules les parties avec remise peuvent être jouées.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Statistiques</translation>
@@ -398,7 +429,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Every game that ends is kept in the history of your games. %1 shows, for each variant, the games played, won, lost and abandoned, the win rate, the winning streaks, the average rows of a win and the wins without Move, with a chart of wins by the number of rows beside the losses; and it looks back at the last game row by row. Reset statistics moves the history aside into a file of its own; nothing is deleted.</source>
         <extracomment>%1 is the menu path &quot;Info &gt; Statistics...&quot;, in bold.</extracomment>
-        <translation>Chaque partie terminée est gardée dans l’historique de vos parties. %1 montre, pour chaque variante, les parties jouées, gagnées, perdues et abandonnées, le taux de victoire, les séries de victoires, le nombre moyen de rangées d’une victoire et les victoires sans Coup, avec un graphique des victoires selon le nombre de rangées à côté des défaites&#xa0;; et il revient sur la dernière partie rangée par rangée. Réinitialiser les statistiques met l’historique de côté dans un fichier à part&#xa0;; rien n’est effacé.</translation>
+        <translation>Chaque partie terminée est gardée dans l’historique de vos parties. %1 montre, pour chaque variante, les parties jouées, gagnées, perdues et abandonnées, le taux de victoire, les séries de victoires, le nombre moyen de rangées d’une victoire et les victoires sans coup de l’ordinateur, avec un graphique des victoires selon le nombre de rangées à côté des défaites&#xa0;; et il revient sur la dernière partie rangée par rangée. Réinitialiser les statistiques met l’historique de côté dans un fichier à part&#xa0;; rien n’est effacé.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -444,7 +475,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
+        <location line="+42"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>
@@ -465,7 +497,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-20"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-62"/>
+        <location line="+42"/>
         <source>Preferences...</source>
         <extracomment>Menu item under Info: opens the preferences window.</extracomment>
         <translation>Préférences...</translation>
@@ -483,23 +516,24 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Masquer</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+285"/>
+        <location filename="../src/game/Controller.cpp" line="+304"/>
         <source>Hueriddle (without replacement)</source>
-        <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
+        <extracomment>The board window&apos;s title during a game where the secret has no colour twice.</extracomment>
         <translation>Hueriddle (sans remise)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hueriddle (with replacement)</source>
+        <extracomment>The board window&apos;s title during a game where colours may repeat.</extracomment>
         <translation>Hueriddle (avec remise)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+61"/>
-        <location filename="../src/game/Controller.cpp" line="-210"/>
-        <location line="+9"/>
+        <location filename="../src/app/AppController.cpp" line="+64"/>
+        <location filename="../src/game/Controller.cpp" line="-214"/>
+        <location line="+6"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
-        <translation>Avertissement</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -508,20 +542,29 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle est déjà lancé sur l’écran %1. Une seule partie peut être jouée à la fois.</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-6"/>
+        <location filename="../src/game/Controller.cpp" line="-74"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation>Les quatre couleurs doivent être placées.</translation>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+126"/>
+        <location filename="../src/game/Controller.cpp" line="+195"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/game/Controller.cpp" line="-192"/>
+        <source>All %n colors must be set.</source>
+        <extracomment>Message of a notice: Commit was chosen before every peg of the active row had a colour; %n is the number of pegs in a row (3, 5 or 6).</extracomment>
+        <translation>
+            <numerusform>%n couleur doit être placée.</numerusform>
+            <numerusform>Les %n couleurs doivent être placées.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-117"/>
+        <location line="+74"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Pas de couleur en double, s’il vous plaît.</translation>
@@ -549,6 +592,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>You lose.</source>
         <extracomment>Message of the alert that ends a lost game.</extracomment>
         <translation>Vous avez perdu.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 – %2</source>
+        <extracomment>The board window&apos;s title on a board of another size than four pegs, six colours and eight rows. %1 is the title that names the variant, &quot;Hueriddle (with replacement)&quot;; %2 names the size, &quot;5 pegs, 8 colors, 10 rows&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <location filename="../src/views/Peg.cpp" line="+35"/>
@@ -599,7 +648,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Un emplacement vide</translation>
     </message>
     <message>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-33"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-35"/>
         <source>Games played</source>
         <extracomment>Statistics: games played (won, lost or abandoned).</extracomment>
         <translation>Parties jouées</translation>
@@ -650,16 +699,28 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Wins without Move</source>
         <extracomment>Statistics: games won without using the &quot;Move&quot; command.</extracomment>
-        <translation>Victoires sans Coup</translation>
+        <translation>Victoires sans coup de l’ordinateur</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>Hueriddle Statistics</source>
         <extracomment>The title of the statistics window.</extracomment>
         <translation>Statistiques de Hueriddle</translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Board &amp;size:</source>
+        <extracomment>Label of the choice of the board size whose statistics are shown. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Taille du plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board size</source>
+        <extracomment>The accessible name of the choice of the board size whose statistics are shown.</extracomment>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation>Dernière partie</translation>
@@ -701,62 +762,69 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Rangées de la dernière partie</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation>&amp;Réinitialiser les statistiques...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+163"/>
+        <source>%n damaged or unknown lines of the history were skipped; the file keeps them.</source>
+        <extracomment>%n is a number of lines of the history file that could not be read.</extracomment>
+        <translation>
+            <numerusform>%n ligne endommagée ou inconnue de l’historique a été ignorée&#xa0;; le fichier la garde.</numerusform>
+            <numerusform>%n lignes endommagées ou inconnues de l’historique ont été ignorées&#xa0;; le fichier les garde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n games of a later version of Hueriddle are kept but not counted.</source>
+        <extracomment>%n is a number of games written by a newer version of the program.</extracomment>
+        <translation>
+            <numerusform>%n partie d’une version plus récente de Hueriddle est gardée mais pas comptée.</numerusform>
+            <numerusform>%n parties d’une version plus récente de Hueriddle sont gardées mais pas comptées.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+174"/>
+        <location line="+20"/>
+        <source>%1 (standard)</source>
+        <extracomment>The default board in the choice of the board size; %1 names its size (&quot;4 pegs, 6 colors, 8 rows&quot;).</extracomment>
+        <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 damaged or unknown lines of the history were skipped; the file keeps them.</source>
-        <extracomment>%1 is a number of lines of the history file that could not be read.</extracomment>
-        <translation>%1 lignes abîmées ou inconnues de l’historique ont été ignorées&#xa0;; le fichier les garde.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 games of a later version of Hueriddle are kept but not counted.</source>
-        <extracomment>%1 is a number of games written by a newer version of the program.</extracomment>
-        <translation>%1 parties d’une version plus récente de Hueriddle sont gardées mais pas comptées.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation>Aucune partie n’est encore terminée.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation>Gagnée à la rangée %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Lost.</source>
+        <extracomment>The last game&apos;s result: the secret was not found on the board&apos;s last row.</extracomment>
         <translation>Perdue.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Abandoned after %1 rows.</source>
-        <extracomment>The last game&apos;s result; %1 is the number of rows committed before a new game.</extracomment>
-        <translation>Abandonnée après %1 rangées.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>%1, %2. %3 The secret: %4.</source>
         <extracomment>The last game in a sentence: %1 the variant, %2 the date and time, %3 its result, %4 the secret&apos;s colors.</extracomment>
         <translation>%1, %2. %3 Le code secret&#xa0;: %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1 (Move)</source>
         <extracomment>A guess the computer played; %1 lists its colors.</extracomment>
-        <translation>%1 (Coup)</translation>
+        <translation>%1 (coup de l’ordinateur)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -766,17 +834,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>noires&#xa0;: %1, blanches&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-392"/>
         <source>yes</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation>oui</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>no</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could not have been the secret.</extracomment>
         <translation>non</translation>
     </message>
+    <message numerus="yes">
+        <location line="+359"/>
+        <source>Abandoned after %n rows.</source>
+        <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
+        <translation>
+            <numerusform>Abandonnée après %n rangée.</numerusform>
+            <numerusform>Abandonnée après %n rangées.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>%1 (%2), %3. %4 The secret: %5.</source>
+        <extracomment>The last game, on a board other than the default one, in a sentence: %1 the variant, %2 the board&apos;s size (&quot;5 pegs, 8 colors, 10 rows&quot;), %3 the date and time, %4 its result, %5 the secret&apos;s colors.</extracomment>
+        <translation>%1 (%2), %3. %4 Le code secret&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation>Réinitialiser les statistiques</translation>
@@ -785,7 +870,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+2"/>
         <source>Start the statistics afresh? The history of your games is kept in a file of its own, not deleted.</source>
         <extracomment>The question asked before the statistics are reset.</extracomment>
-        <translation>Recommencer les statistiques&#xa0;? L’historique de vos parties est gardé dans un fichier à part, pas effacé.</translation>
+        <translation>Remettre les statistiques à zéro&#xa0;? L’historique de vos parties est gardé dans un fichier à part, pas effacé.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -805,19 +890,37 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>bien placées&#xa0;: %1, mal placées&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+38"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="-35"/>
         <source>Hueriddle Preferences</source>
         <extracomment>Title of the preferences window.</extracomment>
         <translation>Préférences de Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-48"/>
+        <location line="+56"/>
+        <source>A new size applies from the next new game; the game in progress keeps its own.</source>
+        <extracomment>Under the board size&apos;s spin boxes in the preferences.</extracomment>
+        <translation>Une nouvelle taille s’applique à partir de la prochaine nouvelle partie&#xa0;; la partie en cours garde la sienne.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With fewer colors than pegs, only games with replacement can be played.</source>
+        <extracomment>Under the board size&apos;s spin boxes while there are fewer colours than pegs.</extracomment>
+        <translation>Avec moins de couleurs que de pions par rangée, seules les parties avec remise peuvent être jouées.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-49"/>
         <source>Every colored peg carries a black or white mark whose shape alone tells its color.</source>
         <extracomment>The explanation under the check box &quot;Color marks&quot;.</extracomment>
         <translation>Chaque pion de couleur porte un symbole noir ou blanc dont la seule forme indique sa couleur.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+3"/>
+        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper right and lower left quarters marked and brown its left half.</source>
+        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
+        <translation>%1&#xa0;: chaque pion de couleur porte un symbole noir ou blanc dont la forme indique sa couleur, pour qui distingue mal certaines couleurs. Le rouge a un triangle pointe en haut, le vert une croix, le jaune un triangle pointe en bas, le bleu deux barres horizontales, le magenta un anneau et le cyan deux barres verticales&#xa0;; sur les plateaux plus grands, le blanc a ses quarts supérieur droit et inférieur gauche marqués, et le marron sa moitié gauche.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>White key pegs get a dark outline, so that they stand out from empty places.</source>
         <extracomment>The explanation under the check box &quot;Outlined key pegs&quot;; an empty place is a hole of the board with no peg.</extracomment>
         <translation>Les fiches blanches reçoivent un contour sombre, pour se détacher des emplacements vides.</translation>
@@ -829,15 +932,52 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Pendant une partie, le titre du plateau indique combien de possibilités il reste pour le code secret, d’après toutes les rangées marquées.</translation>
     </message>
     <message>
-        <location filename="../src/app/board/Hindsight.cpp" line="+28"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could have been the secret.</source>
-        <translation>Avant cette rangée, il restait %1 possibilités pour le code secret, après elle %2. Cet essai pouvait être le code secret.</translation>
+        <location line="+35"/>
+        <source>&amp;Pegs in a row:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many pegs a row of the board has. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Pions par rangée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could no longer be the secret.</source>
-        <extracomment>As above, for a guess that no longer agreed with the earlier rows.</extracomment>
-        <translation>Avant cette rangée, il restait %1 possibilités pour le code secret, après elle %2. Cet essai ne pouvait plus être le code secret.</translation>
+        <location line="+2"/>
+        <source>Pegs in a row</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Pegs in a row:&quot;.</extracomment>
+        <translation>Pions par rangée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; four at first.</source>
+        <extracomment>%1 is the spin box &quot;Pegs in a row&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1&#xa0;: de %2 à %3&#xa0;; quatre au départ.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Co&amp;lors:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many colours the palette offers. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Cou&amp;leurs&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: from %2 to %3; six at first. The seventh color is white, the eighth brown.</source>
+        <extracomment>%1 is the spin box &quot;Colors&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1&#xa0;: de %2 à %3&#xa0;; six au départ. La septième couleur est le blanc, la huitième le marron.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ro&amp;ws:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many rows the player has to find the secret. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Ran&amp;gées&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rows</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Rows:&quot;.</extracomment>
+        <translation>Rangées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; eight at first.</source>
+        <extracomment>%1 is the spin box &quot;Rows&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1&#xa0;: de %2 à %3&#xa0;; huit au départ.</translation>
     </message>
     <message>
         <location filename="../src/app/statistics/WinsChart.cpp" line="+25"/>
@@ -845,11 +985,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <extracomment>The name of the chart of wins by rows, for screen readers.</extracomment>
         <translation>Victoires par rangées</translation>
     </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 rows: %2</source>
-        <extracomment>One entry of the chart&apos;s text: %1 rows played, %2 games won with that many.</extracomment>
-        <translation>%1 rangées&#xa0;: %2</translation>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n rows: %1</source>
+        <extracomment>One entry of the chart&apos;s text: %n rows played, %1 games won with that many.</extracomment>
+        <translation>
+            <numerusform>%n rangée&#xa0;: %1</numerusform>
+            <numerusform>%n rangées&#xa0;: %1</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,13 +1001,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Victoires selon le nombre de rangées&#xa0;: %1. Perdues&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>lost</source>
         <extracomment>Label under the bar of lost games in the chart of wins by rows; keep it short.</extracomment>
         <translation>perd.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+11"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-53"/>
         <source>&amp;Resume an unfinished game</source>
         <extracomment>A preference, on by default: the game left unfinished comes back at the next start.</extracomment>
         <translation>&amp;Reprendre une partie inachevée</translation>
@@ -876,10 +1019,62 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Une partie laissée inachevée à la fermeture du programme revient telle quelle au démarrage suivant&#xa0;; sinon, chaque démarrage commence une nouvelle partie.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-58"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-91"/>
         <source>The %1 window opens beside the board and stays above it. Move either window where you like: both open there again at the next start.</source>
         <extracomment>%1 is the palette window&apos;s title in bold. Both windows&apos; places are kept from one start to the next.</extracomment>
         <translation>La fenêtre %1 s’ouvre à côté du plateau et reste au-dessus de lui. Déplacez l’une ou l’autre fenêtre où vous voulez&#xa0;: les deux s’ouvriront de nouveau à cet endroit au prochain lancement.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/Hindsight.cpp" line="+29"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could have been the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that agreed with every row scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Avant cette rangée, il restait %n possibilité pour le code secret, et après, %1. Cet essai pouvait être le code secret.</numerusform>
+            <numerusform>Avant cette rangée, il restait %n possibilités pour le code secret, et après, %1. Cet essai pouvait être le code secret.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could no longer be the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that no longer agreed with the rows scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Avant cette rangée, il restait %n possibilité pour le code secret, et après, %1. Cet essai ne pouvait plus être le code secret.</numerusform>
+            <numerusform>Avant cette rangée, il restait %n possibilités pour le code secret, et après, %1. Cet essai ne pouvait plus être le code secret.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/views/BoardSizeText.cpp" line="+15"/>
+        <source>%1, %2, %3</source>
+        <comment>board size</comment>
+        <extracomment>A board size in words, &quot;4 pegs, 6 colors, 8 rows&quot;: %1 the pegs in a row (&quot;4 pegs&quot;), %2 the colors (&quot;6 colors&quot;), %3 the rows (&quot;8 rows&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n pegs</source>
+        <extracomment>Part of a board size: the pegs in a row of the board.</extracomment>
+        <translation>
+            <numerusform>%n pion</numerusform>
+            <numerusform>%n pions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n colors</source>
+        <extracomment>Part of a board size: the colors a secret is made of.</extracomment>
+        <translation>
+            <numerusform>%n couleur</numerusform>
+            <numerusform>%n couleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n rows</source>
+        <extracomment>Part of a board size: the rows the player has to find the secret.</extracomment>
+        <translation>
+            <numerusform>%n rangée</numerusform>
+            <numerusform>%n rangées</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Hueriddle</name>
     <message>
-        <location filename="../src/app/board/BoardWindow.cpp" line="+97"/>
+        <location filename="../src/app/board/BoardWindow.cpp" line="+133"/>
         <source>Answer row</source>
         <extracomment>Read by screen readers: the row below the board where the secret shows at the end of a game.</extracomment>
         <translation>Riga della soluzione</translation>
@@ -12,7 +12,7 @@
     <message>
         <location line="+5"/>
         <source>Answer, position %1</source>
-        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the answer row; %1 is its position, 1 to 4 (or up to 6 on a larger board) from the left.</extracomment>
         <translation>Soluzione, posizione %1</translation>
     </message>
     <message>
@@ -22,14 +22,14 @@
         <translation>Soluzione</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Rows and scores</source>
         <extracomment>Read by screen readers: the board&apos;s eight rows with the score beside each.</extracomment>
         <translation>Righe e valutazioni</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+414"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Riga %1</translation>
@@ -37,36 +37,30 @@
     <message>
         <location line="+7"/>
         <source>Row %1, position %2</source>
-        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 from the left.</extracomment>
+        <extracomment>Read by screen readers before a peg of the board; %1 is the row, 1 at the top, %2 the position, 1 to 4 (or up to 6) from the left.</extracomment>
         <translation>Riga %1, posizione %2</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+35"/>
         <source>Board</source>
-        <extracomment>Title of the box around the eight rows of the board.</extracomment>
+        <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation>Plancia</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-6"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation>Plancia e soluzione</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Board: %1 secrets still possible</source>
-        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %1 is the number of secrets that agree with every scored row.</extracomment>
-        <translation>Plancia: ancora %1 codici possibili</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation>Menu principale</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-111"/>
         <location filename="../src/app/dialogs/InfoPanel.cpp" line="+19"/>
         <source>Hueriddle</source>
         <extracomment>The board window&apos;s title before a game starts: the program&apos;s name.
@@ -74,16 +68,28 @@
 The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle</translation>
     </message>
+    <message numerus="yes">
+        <location line="-33"/>
+        <source>Board: %n secrets still possible</source>
+        <extracomment>The board box&apos;s title while the preference &quot;Show how many secrets are still possible&quot; is on; %n is the number of secrets that agree with every scored row.</extracomment>
+        <translation>
+            <numerusform>Plancia: ancora %n codice possibile</numerusform>
+            <numerusform>Plancia: ancora %n codici possibili</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+2"/>
+        <location line="+35"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation>Plancia di Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/board/PaletteWindow.cpp" line="+34"/>
+        <location filename="../src/app/board/PaletteWindow.cpp" line="+46"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+104"/>
         <source>Colors</source>
-        <extracomment>Read by screen readers: the colour pegs of the palette.</extracomment>
+        <extracomment>Read by screen readers: the colour pegs of the palette.
+----------
+Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomment>
         <translation>Colori</translation>
     </message>
     <message>
@@ -106,7 +112,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Un piolo %1, tasto %2</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-43"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+107"/>
         <location line="+11"/>
         <source>Palette</source>
@@ -244,14 +250,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/CommandTable.cpp" line="+36"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+15"/>
         <location line="+41"/>
-        <location line="+13"/>
+        <location line="+46"/>
         <source>Game</source>
         <extracomment>Menu of the menu bar: the game commands.</extracomment>
         <translation>Partita</translation>
     </message>
     <message>
         <location line="-88"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-53"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
         <source>Commit</source>
         <extracomment>Menu item under Game: scores the active row.</extracomment>
         <translation>Conferma</translation>
@@ -277,9 +283,11 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-344"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
         <source>With replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
+----------
+The variant whose secret may have a colour more than once.</extracomment>
         <translation>Con reinserimento</translation>
     </message>
     <message>
@@ -291,13 +299,16 @@ The program&apos;s name, shown large in the about window.</extracomment>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+9"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+3"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+0"/>
+        <location line="+41"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-2"/>
         <source>Without replacement</source>
-        <extracomment>Menu item under Game &gt; New game: a game with four different colours.</extracomment>
+        <extracomment>Menu item under Game &gt; New game: a game with four different colours.
+----------
+The variant whose secret has no colour twice.</extracomment>
         <translation>Senza reinserimento</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-36"/>
         <source>Start a game of either kind from %1.</source>
         <extracomment>%1 is the menu path &quot;Game &gt; New game&quot;, in bold.</extracomment>
         <translation>Inizia una partita dell’uno o dell’altro tipo da %1.</translation>
@@ -310,7 +321,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nuova partita</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="+37"/>
         <source>Let the computer move</source>
         <extracomment>A heading of the help, about the Move command.</extracomment>
         <translation>Lascia giocare il computer</translation>
@@ -326,7 +337,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+5"/>
         <source>Move</source>
         <extracomment>Menu item under Game: the computer plays the active row.</extracomment>
-        <translation>Mossa</translation>
+        <translation>Mossa del computer</translation>
     </message>
     <message>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+4"/>
@@ -341,28 +352,22 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 ha le opzioni seguenti. Si applicano subito e restano per il prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+25"/>
-        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars.</source>
-        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
-        <translation>%1: ogni piolo colorato porta un segno nero o bianco la cui forma ne indica il colore, per chi distingue male alcuni dei colori. Il rosso ha un triangolo con la punta in alto, il verde una croce, il giallo un triangolo con la punta in basso, il blu due barre orizzontali, il magenta un anello e il ciano due barre verticali.</translation>
-    </message>
-    <message>
-        <location line="-6"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-84"/>
         <source>&amp;Color marks</source>
         <extracomment>A check box: a black or white symbol on each coloured peg tells its colour by shape. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
         <translation>&amp;Segni dei colori</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1: every white key peg gets a dark outline, so that it stands out from an empty place.</source>
         <extracomment>%1 is the check box &quot;Outlined key pegs&quot; of the preferences, in bold.</extracomment>
-        <translation>%1: ogni piolino bianco riceve un contorno scuro, così da distinguersi da un posto vuoto.</translation>
+        <translation>%1: ogni piolino bianco riceve un contorno scuro, così da distinguersi da un foro vuoto.</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>&amp;Outlined key pegs</source>
         <extracomment>A check box: the white key pegs of the scores get a dark outline. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
-        <translation>Piolini &amp;contornati</translation>
+        <translation>Piolini c&amp;ontornati</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -374,7 +379,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="-6"/>
         <source>&amp;Show how many secrets are still possible</source>
         <extracomment>A preference, off by default; the count shows in the title of the board&apos;s box.</extracomment>
-        <translation>&amp;Mostrare quanti codici sono ancora possibili</translation>
+        <translation>&amp;Mostra quanti codici sono ancora possibili</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -383,13 +388,39 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1: una partita lasciata a metà quando il programma termina, anche per l’uscita dalla sessione o un arresto anomalo, torna com’era all’avvio successivo. Solo questa opzione è attiva all’inizio.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-67"/>
-        <source>Play starts on the top row of the board and goes down; the pegs of the active row have a second frame. Drag a color from the %1 window onto each of its four pegs, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
-        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its four places; &quot;second frame&quot;: the active row&apos;s places are drawn with a second ring.</extracomment>
-        <translation>Si comincia dalla riga in alto della plancia e si scende; i fori della riga attiva hanno una seconda cornice. Trascina un colore dalla finestra %1 su ciascuno dei suoi quattro fori, e rilascia un altro colore su un piolo per cambiarlo. Quando la riga è completa, premi %3 o scegli %2.</translation>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-100"/>
+        <source>Play starts on the top row of the board and goes down. The active row is the one whose pegs have a double, raised frame. Drag a color from the %1 window onto each peg of the active row, and drop another color on a peg to change it. When the row is full, press %3 or choose %2.</source>
+        <extracomment>%1 is the palette window&apos;s title, %2 the menu path of the Commit command (&quot;Game &gt; Commit&quot;), both in bold, %3 the Enter key&apos;s name. The &quot;pegs&quot; of the active row are its places, empty at first; the active row&apos;s places are drawn with a second, raised ring around each.</extracomment>
+        <translation>Si comincia dalla riga in alto della plancia e si scende. La riga attiva è quella i cui fori hanno una cornice doppia e in rilievo. Trascina un colore dalla finestra %1 su ciascun foro della riga attiva, e rilascia un altro colore su un piolo per cambiarlo. Quando la riga è completa, premi %3 o scegli %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+52"/>
+        <source>Board sizes</source>
+        <extracomment>A heading of the help, about the board sizes.</extracomment>
+        <translation>Dimensioni della plancia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The %2 group of %1 chooses the board of the next new game: how many pegs a row has, how many colors the palette offers and how many rows you have. The game in progress keeps its own size; the board window&apos;s title names the size whenever it is not four pegs, six colors and eight rows.</source>
+        <extracomment>%1 is the menu path &quot;Info &gt; Preferences...&quot;, %2 the name of its group &quot;Board&quot;, both in bold.</extracomment>
+        <translation>Il gruppo %2 di %1 sceglie la plancia della prossima nuova partita: quanti pioli ha una riga, quanti colori offre la tavolozza e quante righe hai a disposizione. La partita in corso mantiene la propria dimensione; il titolo della finestra della plancia indica la dimensione ogni volta che non è di quattro pioli, sei colori e otto righe.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+76"/>
+        <source>Board</source>
+        <comment>preferences group</comment>
+        <extracomment>Title of the group of the preferences that choose the board size: pegs in a row, colours and rows.</extracomment>
+        <translation>Plancia</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 needs at least as many colors as pegs, one color for each peg: with fewer colors it is grayed out, and only games with replacement can be played.</source>
+        <extracomment>%1 is the menu item &quot;Without replacement&quot;, in bold.</extracomment>
+        <translation>%1 richiede almeno tanti colori quanti sono i pioli, un colore per ogni piolo: con meno colori la voce è disattivata, e si possono giocare solo partite con reinserimento.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Statistics</source>
         <extracomment>A heading of the help, about the statistics window.</extracomment>
         <translation>Statistiche</translation>
@@ -398,7 +429,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Every game that ends is kept in the history of your games. %1 shows, for each variant, the games played, won, lost and abandoned, the win rate, the winning streaks, the average rows of a win and the wins without Move, with a chart of wins by the number of rows beside the losses; and it looks back at the last game row by row. Reset statistics moves the history aside into a file of its own; nothing is deleted.</source>
         <extracomment>%1 is the menu path &quot;Info &gt; Statistics...&quot;, in bold.</extracomment>
-        <translation>Ogni partita che finisce viene conservata nella cronologia delle tue partite. %1 mostra, per ogni variante, le partite giocate, vinte, perse e abbandonate, la percentuale di vittorie, le serie di vittorie, le righe medie di una vittoria e le vittorie senza Mossa, con un grafico delle vittorie per numero di righe accanto alle sconfitte; e ripercorre l’ultima partita riga per riga. Azzera statistiche mette da parte la cronologia con un altro nome; non si cancella nulla.</translation>
+        <translation>Ogni partita che finisce viene conservata nella cronologia delle tue partite. %1 mostra, per ogni variante, le partite giocate, vinte, perse e abbandonate, la percentuale di vittorie, le serie di vittorie, il numero medio di righe per vittoria e le vittorie senza mossa del computer, con un grafico delle vittorie per numero di righe accanto alle sconfitte; e ripercorre l’ultima partita riga per riga. Azzera statistiche mette da parte la cronologia con un altro nome; non si cancella nulla.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -410,7 +441,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+7"/>
         <source>Your game is saved as you play, and saving never holds you up. If the game is stopped abruptly or the power fails, only what had not yet reached the disk is lost: on a healthy disk, the last moment of play; on a slow one, at most the last change or two. A finished game counts once in your statistics, whatever the moment of the stop. When the disk is full, the game saved before stays as it was.</source>
         <extracomment>How the game in progress is saved on the disk. &quot;Stopped abruptly&quot;: the program killed, or the computer switched off without shutting down.</extracomment>
-        <translation>La partita viene salvata mentre si gioca, e il salvataggio non fa mai aspettare. Se il gioco viene interrotto di colpo o manca la corrente, si perde solo ciò che non era ancora arrivato sul disco: con un disco in buono stato, l’ultimo istante di gioco; con uno lento, al massimo l’ultima modifica o le ultime due. Una partita finita conta una volta sola nelle statistiche, qualunque sia il momento dell’interruzione. Quando il disco è pieno, la partita salvata prima resta com’era.</translation>
+        <translation>La partita viene salvata mentre giochi, e il salvataggio non ti fa mai aspettare. Se il gioco viene interrotto di colpo o manca la corrente, si perde solo ciò che non era ancora arrivato sul disco: con un disco in buono stato, l’ultimo istante di gioco; con uno lento, al massimo l’ultima modifica o le ultime due. Una partita finita conta una volta sola nelle tue statistiche, qualunque sia il momento dell’interruzione. Quando il disco è pieno, la partita salvata prima resta com’era.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -444,7 +475,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="+12"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-44"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-86"/>
+        <location line="+42"/>
         <location line="+20"/>
         <source>Info</source>
         <extracomment>Menu of the menu bar: the info panel, the statistics, the preferences and the help.</extracomment>
@@ -465,7 +497,8 @@ The program&apos;s name, shown large in the about window.</extracomment>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-20"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-62"/>
+        <location line="+42"/>
         <source>Preferences...</source>
         <extracomment>Menu item under Info: opens the preferences window.</extracomment>
         <translation>Preferenze...</translation>
@@ -483,20 +516,21 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Nascondi</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="+285"/>
+        <location filename="../src/game/Controller.cpp" line="+304"/>
         <source>Hueriddle (without replacement)</source>
-        <extracomment>The board window&apos;s title during a game of four different colours.</extracomment>
+        <extracomment>The board window&apos;s title during a game where the secret has no colour twice.</extracomment>
         <translation>Hueriddle (senza reinserimento)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hueriddle (with replacement)</source>
+        <extracomment>The board window&apos;s title during a game where colours may repeat.</extracomment>
         <translation>Hueriddle (con reinserimento)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppController.cpp" line="+61"/>
-        <location filename="../src/game/Controller.cpp" line="-210"/>
-        <location line="+9"/>
+        <location filename="../src/app/AppController.cpp" line="+64"/>
+        <location filename="../src/game/Controller.cpp" line="-214"/>
+        <location line="+6"/>
         <source>Alert</source>
         <extracomment>Title of a notice about a row that cannot be committed; its message says why. A gentle notice, not a warning of danger.</extracomment>
         <translation>Avviso</translation>
@@ -508,20 +542,29 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Hueriddle è già in esecuzione sullo schermo %1. Si può giocare una sola partita alla volta.</translation>
     </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-6"/>
+        <location filename="../src/game/Controller.cpp" line="-74"/>
         <source>All four colors must be set.</source>
         <extracomment>Message of a notice: Commit was chosen before the four pegs of the active row had a colour.</extracomment>
         <translation>Bisogna mettere tutti e quattro i colori.</translation>
     </message>
     <message>
         <location filename="../src/app/AppController.cpp" line="+3"/>
-        <location filename="../src/game/Controller.cpp" line="+126"/>
+        <location filename="../src/game/Controller.cpp" line="+195"/>
         <source>OK</source>
         <extracomment>The one button of every alert.</extracomment>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/game/Controller.cpp" line="-192"/>
+        <source>All %n colors must be set.</source>
+        <extracomment>Message of a notice: Commit was chosen before every peg of the active row had a colour; %n is the number of pegs in a row (3, 5 or 6).</extracomment>
+        <translation>
+            <numerusform>Bisogna mettere %n colore.</numerusform>
+            <numerusform>Bisogna mettere tutti e %n i colori.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/game/Controller.cpp" line="-117"/>
+        <location line="+74"/>
         <source>No double colors, please.</source>
         <extracomment>Message of a notice: a game without replacement refuses a row that has a colour twice.</extracomment>
         <translation>Niente colori doppi, per favore.</translation>
@@ -549,6 +592,12 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <source>You lose.</source>
         <extracomment>Message of the alert that ends a lost game.</extracomment>
         <translation>Hai perso.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>%1 – %2</source>
+        <extracomment>The board window&apos;s title on a board of another size than four pegs, six colours and eight rows. %1 is the title that names the variant, &quot;Hueriddle (with replacement)&quot;; %2 names the size, &quot;5 pegs, 8 colors, 10 rows&quot;.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <location filename="../src/views/Peg.cpp" line="+35"/>
@@ -599,7 +648,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Un foro vuoto</translation>
     </message>
     <message>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-33"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-35"/>
         <source>Games played</source>
         <extracomment>Statistics: games played (won, lost or abandoned).</extracomment>
         <translation>Partite giocate</translation>
@@ -644,22 +693,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <location line="+3"/>
         <source>Average rows of a win</source>
         <extracomment>Statistics: the mean number of rows of a won game.</extracomment>
-        <translation>Righe medie per vittoria</translation>
+        <translation>Media di righe per vittoria</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wins without Move</source>
         <extracomment>Statistics: games won without using the &quot;Move&quot; command.</extracomment>
-        <translation>Vittorie senza Mossa</translation>
+        <translation>Vittorie senza mossa del computer</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>Hueriddle Statistics</source>
         <extracomment>The title of the statistics window.</extracomment>
         <translation>Statistiche di Hueriddle</translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Board &amp;size:</source>
+        <extracomment>Label of the choice of the board size whose statistics are shown. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Dimensione della plancia:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Board size</source>
+        <extracomment>The accessible name of the choice of the board size whose statistics are shown.</extracomment>
+        <translation>Dimensione della plancia</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Last game</source>
         <extracomment>The box that looks back at the last game, row by row.</extracomment>
         <translation>Ultima partita</translation>
@@ -701,62 +762,69 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Righe dell’ultima partita</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>&amp;Reset statistics...</source>
         <extracomment>Button of the statistics window; it asks before moving the history aside.</extracomment>
         <translation>&amp;Azzera statistiche...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+163"/>
+        <source>%n damaged or unknown lines of the history were skipped; the file keeps them.</source>
+        <extracomment>%n is a number of lines of the history file that could not be read.</extracomment>
+        <translation>
+            <numerusform>%n riga danneggiata o sconosciuta della cronologia è stata saltata; il file la conserva.</numerusform>
+            <numerusform>%n righe danneggiate o sconosciute della cronologia sono state saltate; il file le conserva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n games of a later version of Hueriddle are kept but not counted.</source>
+        <extracomment>%n is a number of games written by a newer version of the program.</extracomment>
+        <translation>
+            <numerusform>%n partita di una versione più recente di Hueriddle è conservata ma non contata.</numerusform>
+            <numerusform>%n partite di una versione più recente di Hueriddle sono conservate ma non contate.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+174"/>
+        <location line="+20"/>
+        <source>%1 (standard)</source>
+        <extracomment>The default board in the choice of the board size; %1 names its size (&quot;4 pegs, 6 colors, 8 rows&quot;).</extracomment>
+        <translation>%1 (di base)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 damaged or unknown lines of the history were skipped; the file keeps them.</source>
-        <extracomment>%1 is a number of lines of the history file that could not be read.</extracomment>
-        <translation>%1 righe danneggiate o sconosciute della cronologia sono state saltate; il file le conserva.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 games of a later version of Hueriddle are kept but not counted.</source>
-        <extracomment>%1 is a number of games written by a newer version of the program.</extracomment>
-        <translation>%1 partite di una versione più recente di Hueriddle sono conservate ma non contate.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation>Nessuna partita è ancora finita.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Won on row %1.</source>
         <extracomment>The last game&apos;s result; %1 is the number of rows it took.</extracomment>
         <translation>Vinta alla riga %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Lost.</source>
+        <extracomment>The last game&apos;s result: the secret was not found on the board&apos;s last row.</extracomment>
         <translation>Persa.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Abandoned after %1 rows.</source>
-        <extracomment>The last game&apos;s result; %1 is the number of rows committed before a new game.</extracomment>
-        <translation>Abbandonata dopo %1 righe.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>%1, %2. %3 The secret: %4.</source>
         <extracomment>The last game in a sentence: %1 the variant, %2 the date and time, %3 its result, %4 the secret&apos;s colors.</extracomment>
         <translation>%1, %2. %3 Il codice segreto: %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1 (Move)</source>
         <extracomment>A guess the computer played; %1 lists its colors.</extracomment>
-        <translation>%1 (Mossa)</translation>
+        <translation>%1 (mossa del computer)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -766,17 +834,34 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>neri: %1, bianchi: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-392"/>
         <source>yes</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation>sì</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>no</source>
+        <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could not have been the secret.</extracomment>
         <translation>no</translation>
     </message>
+    <message numerus="yes">
+        <location line="+359"/>
+        <source>Abandoned after %n rows.</source>
+        <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
+        <translation>
+            <numerusform>Abbandonata dopo %n riga.</numerusform>
+            <numerusform>Abbandonata dopo %n righe.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
+        <source>%1 (%2), %3. %4 The secret: %5.</source>
+        <extracomment>The last game, on a board other than the default one, in a sentence: %1 the variant, %2 the board&apos;s size (&quot;5 pegs, 8 colors, 10 rows&quot;), %3 the date and time, %4 its result, %5 the secret&apos;s colors.</extracomment>
+        <translation>%1 (%2), %3. %4 Il codice segreto: %5.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Reset statistics</source>
         <extracomment>Title of the question asked before the statistics are reset.</extracomment>
         <translation>Azzera statistiche</translation>
@@ -805,22 +890,40 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>%1 al posto giusto, %2 in un altro posto</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="+38"/>
+        <location filename="../src/app/preferences/PreferencesWindow.cpp" line="-35"/>
         <source>Hueriddle Preferences</source>
         <extracomment>Title of the preferences window.</extracomment>
         <translation>Preferenze di Hueriddle</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-48"/>
+        <location line="+56"/>
+        <source>A new size applies from the next new game; the game in progress keeps its own.</source>
+        <extracomment>Under the board size&apos;s spin boxes in the preferences.</extracomment>
+        <translation>Una nuova dimensione vale dalla prossima nuova partita; la partita in corso mantiene la propria.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With fewer colors than pegs, only games with replacement can be played.</source>
+        <extracomment>Under the board size&apos;s spin boxes while there are fewer colours than pegs.</extracomment>
+        <translation>Con meno colori che pioli si possono giocare solo partite con reinserimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-49"/>
         <source>Every colored peg carries a black or white mark whose shape alone tells its color.</source>
         <extracomment>The explanation under the check box &quot;Color marks&quot;.</extracomment>
         <translation>Ogni piolo colorato porta un segno nero o bianco la cui sola forma ne indica il colore.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+3"/>
+        <source>%1: every colored peg carries a black or white mark whose shape tells its color, for players who tell some of the colors apart poorly. Red has a triangle pointing up, green a cross, yellow a triangle pointing down, blue two horizontal bars, magenta a ring and cyan two vertical bars; on larger boards, white has its upper right and lower left quarters marked and brown its left half.</source>
+        <extracomment>%1 is the check box &quot;Color marks&quot; of the preferences, in bold.</extracomment>
+        <translation>%1: ogni piolo colorato porta un segno nero o bianco la cui forma ne indica il colore, per chi distingue male alcuni dei colori. Il rosso ha un triangolo con la punta in alto, il verde una croce, il giallo un triangolo con la punta in basso, il blu due barre orizzontali, il magenta un anello e il ciano due barre verticali; sulle plance più grandi, il bianco ha segnati il quarto in alto a destra e quello in basso a sinistra, e il marrone la metà sinistra.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>White key pegs get a dark outline, so that they stand out from empty places.</source>
         <extracomment>The explanation under the check box &quot;Outlined key pegs&quot;; an empty place is a hole of the board with no peg.</extracomment>
-        <translation>I piolini bianchi ricevono un contorno scuro, così da distinguersi dai posti vuoti.</translation>
+        <translation>I piolini bianchi ricevono un contorno scuro, così da distinguersi dai fori vuoti.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -829,15 +932,52 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Durante una partita, il titolo della plancia indica quanti codici segreti concordano ancora con tutte le righe valutate.</translation>
     </message>
     <message>
-        <location filename="../src/app/board/Hindsight.cpp" line="+28"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could have been the secret.</source>
-        <translation>Prima di questa riga erano ancora possibili %1 codici segreti, dopo %2. Questo tentativo poteva essere il codice segreto.</translation>
+        <location line="+35"/>
+        <source>&amp;Pegs in a row:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many pegs a row of the board has. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>&amp;Pioli per riga:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Before this row %1 secrets were still possible, after it %2. This guess could no longer be the secret.</source>
-        <extracomment>As above, for a guess that no longer agreed with the earlier rows.</extracomment>
-        <translation>Prima di questa riga erano ancora possibili %1 codici segreti, dopo %2. Questo tentativo non poteva più essere il codice segreto.</translation>
+        <location line="+2"/>
+        <source>Pegs in a row</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Pegs in a row:&quot;.</extracomment>
+        <translation>Pioli per riga</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; four at first.</source>
+        <extracomment>%1 is the spin box &quot;Pegs in a row&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: da %2 a %3; all’inizio quattro.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Co&amp;lors:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many colours the palette offers. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Co&amp;lori:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: from %2 to %3; six at first. The seventh color is white, the eighth brown.</source>
+        <extracomment>%1 is the spin box &quot;Colors&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: da %2 a %3; all’inizio sei. Il settimo colore è il bianco, l’ottavo il marrone.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ro&amp;ws:</source>
+        <extracomment>The label of a spin box in the preferences&apos; &quot;Board&quot; group: how many rows the player has to find the secret. &quot;&amp;&quot; marks the mnemonic letter.</extracomment>
+        <translation>Ri&amp;ghe:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rows</source>
+        <extracomment>Read by screen readers: the name of the spin box &quot;Rows:&quot;.</extracomment>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: from %2 to %3; eight at first.</source>
+        <extracomment>%1 is the spin box &quot;Rows&quot; in bold; %2 to %3 its range.</extracomment>
+        <translation>%1: da %2 a %3; all’inizio otto.</translation>
     </message>
     <message>
         <location filename="../src/app/statistics/WinsChart.cpp" line="+25"/>
@@ -845,11 +985,14 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <extracomment>The name of the chart of wins by rows, for screen readers.</extracomment>
         <translation>Vittorie per righe</translation>
     </message>
-    <message>
-        <location line="+21"/>
-        <source>%1 rows: %2</source>
-        <extracomment>One entry of the chart&apos;s text: %1 rows played, %2 games won with that many.</extracomment>
-        <translation>%1 righe: %2</translation>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n rows: %1</source>
+        <extracomment>One entry of the chart&apos;s text: %n rows played, %1 games won with that many.</extracomment>
+        <translation>
+            <numerusform>%n riga: %1</numerusform>
+            <numerusform>%n righe: %1</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -858,13 +1001,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Vittorie per numero di righe: %1. Perse: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>lost</source>
         <extracomment>Label under the bar of lost games in the chart of wins by rows; keep it short.</extracomment>
         <translation>perse</translation>
     </message>
     <message>
-        <location filename="../src/app/preferences/PreferenceTable.cpp" line="+11"/>
+        <location filename="../src/app/preferences/PreferenceTable.cpp" line="-53"/>
         <source>&amp;Resume an unfinished game</source>
         <extracomment>A preference, on by default: the game left unfinished comes back at the next start.</extracomment>
         <translation>&amp;Riprendi una partita non finita</translation>
@@ -876,10 +1019,62 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation>Una partita lasciata a metà quando il programma termina torna com’era all’avvio successivo; altrimenti ogni avvio comincia una nuova partita.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/HelpWindow.cpp" line="-58"/>
+        <location filename="../src/app/commands/HelpWindow.cpp" line="-91"/>
         <source>The %1 window opens beside the board and stays above it. Move either window where you like: both open there again at the next start.</source>
         <extracomment>%1 is the palette window&apos;s title in bold. Both windows&apos; places are kept from one start to the next.</extracomment>
-        <translation>La finestra %1 si apre accanto alla plancia e resta sopra di essa. Le finestre si possono spostare dove si preferisce: al prossimo avvio si riapriranno entrambe lì.</translation>
+        <translation>La finestra %1 si apre accanto alla plancia e resta sopra di essa. Sposta le finestre dove preferisci: al prossimo avvio si riapriranno entrambe lì.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/board/Hindsight.cpp" line="+29"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could have been the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that agreed with every row scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Prima di questa riga era ancora possibile %n codice segreto, dopo %1. Questo tentativo poteva essere il codice segreto.</numerusform>
+            <numerusform>Prima di questa riga erano ancora possibili %n codici segreti, dopo %1. Questo tentativo poteva essere il codice segreto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Before this row %n secrets were still possible, after it %1. This guess could no longer be the secret.</source>
+        <extracomment>Tooltip of a score once the game is over, for a guess that no longer agreed with the rows scored before it. %n is the number of secrets that agreed with every row scored before this row, %1 the number that agreed after it.</extracomment>
+        <translation>
+            <numerusform>Prima di questa riga era ancora possibile %n codice segreto, dopo %1. Questo tentativo non poteva più essere il codice segreto.</numerusform>
+            <numerusform>Prima di questa riga erano ancora possibili %n codici segreti, dopo %1. Questo tentativo non poteva più essere il codice segreto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/views/BoardSizeText.cpp" line="+15"/>
+        <source>%1, %2, %3</source>
+        <comment>board size</comment>
+        <extracomment>A board size in words, &quot;4 pegs, 6 colors, 8 rows&quot;: %1 the pegs in a row (&quot;4 pegs&quot;), %2 the colors (&quot;6 colors&quot;), %3 the rows (&quot;8 rows&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n pegs</source>
+        <extracomment>Part of a board size: the pegs in a row of the board.</extracomment>
+        <translation>
+            <numerusform>%n piolo</numerusform>
+            <numerusform>%n pioli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n colors</source>
+        <extracomment>Part of a board size: the colors a secret is made of.</extracomment>
+        <translation>
+            <numerusform>%n colore</numerusform>
+            <numerusform>%n colori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n rows</source>
+        <extracomment>Part of a board size: the rows the player has to find the secret.</extracomment>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -199,8 +199,10 @@ bool hasQtTranslation(const QString &language)
 QSet<QString> wordsOf(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    // A mnemonic's '&' is inside a word: "Far&ben" is "Farben".
+    static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&(?=[^&\\s])"));
     QSet<QString> words;
-    for (const QRegularExpressionMatch &match : word.globalMatch(text))
+    for (const QRegularExpressionMatch &match : word.globalMatch(QString(text).remove(mnemonic)))
         words.insert(match.captured().toLower());
     return words;
 }
@@ -279,6 +281,8 @@ private slots:
     void menuAndAlertsFollowTheTranslation_data();
     void menuAndAlertsFollowTheTranslation();
     void laterInstallReplacesEarlier();
+    void countsOfOneAreSingularInEnglish_data();
+    void countsOfOneAreSingularInEnglish();
     void findsTranslationNextToProgram();
     void searchPathsFollowProgramAndDataDirectories_data();
     void searchPathsFollowProgramAndDataDirectories();
@@ -388,6 +392,47 @@ void TestTranslations::menuAndAlertsFollowTheTranslation()
     QCOMPARE(controller.alerts.front().message, alertMessage);
 }
 
+void TestTranslations::countsOfOneAreSingularInEnglish_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("abandoned");
+    QTest::addColumn<QString>("possible");
+
+    QTest::newRow("English, one") << QLocale(QStringLiteral("en_US")) << true << 1
+                                  << "Abandoned after 1 row."
+                                  << "Board: 1 secret still possible";
+    QTest::newRow("English, two") << QLocale(QStringLiteral("en_GB")) << true << 2
+                                  << "Abandoned after 2 rows."
+                                  << "Board: 2 secrets still possible";
+    QTest::newRow("a language without a translation, one")
+        << QLocale(QStringLiteral("nl_NL")) << false << 1 << "Abandoned after 1 row."
+        << "Board: 1 secret still possible";
+}
+
+// The English texts of a count come from the English translation, which is
+// also installed for a language the program does not speak.
+void TestTranslations::countsOfOneAreSingularInEnglish()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, installed);
+    QFETCH(int, count);
+    QFETCH(QString, abandoned);
+    QFETCH(QString, possible);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(HUERIDDLE_TEST_QM_DIR "/hueriddle_en.qm"),
+                        directory.filePath("hueriddle_en.qm")));
+    QCOMPARE(Translations::install(locale, {directory.path()}), installed);
+    QCOMPARE(QCoreApplication::translate("Hueriddle", "Abandoned after %n rows.", nullptr, count),
+             abandoned);
+    QCOMPARE(QCoreApplication::translate("Hueriddle", "Board: %n secrets still possible", nullptr,
+                                         count),
+             possible);
+}
+
 void TestTranslations::laterInstallReplacesEarlier()
 {
     const QStringList directories = {QCoreApplication::applicationDirPath()};
@@ -463,30 +508,45 @@ void TestTranslations::shippedTranslationsNameMenusAndWindows_data()
 
     QTest::newRow("German") << "de_DE" << true
                             << QStringList{"Info",        "Spiel",   "Ausblenden", "Beenden",
-                                           "Neues Spiel", "Abgeben", "Zug"}
+                                           "Neues Spiel", "Abgeben", "Computerzug"}
                             << QStringList{"Hueriddle (mit Zurücklegen)", "Palette"};
     QTest::newRow("Austrian German, by its language")
-        << "de_AT" << true
-        << QStringList{"Info", "Spiel", "Ausblenden", "Beenden", "Neues Spiel", "Abgeben", "Zug"}
+        << "de_AT" << true << QStringList{"Info",        "Spiel",   "Ausblenden", "Beenden",
+                                          "Neues Spiel", "Abgeben", "Computerzug"}
         << QStringList{"Hueriddle (mit Zurücklegen)", "Palette"};
     QTest::newRow("French") << "fr_FR" << true
-                            << QStringList{"Infos",           "Partie",  "Masquer", "Quitter",
-                                           "Nouvelle partie", "Valider", "Coup"}
+                            << QStringList{"Infos",
+                                           "Partie",
+                                           "Masquer",
+                                           "Quitter",
+                                           "Nouvelle partie",
+                                           "Valider",
+                                           QString::fromUtf8("Coup de l’ordinateur")}
                             << QStringList{"Hueriddle (avec remise)", "Palette"};
     QTest::newRow("Spanish") << "es_ES" << true
-                             << QStringList{"Info",          "Partida",   "Ocultar", "Salir",
-                                            "Nueva partida", "Confirmar", "Jugada"}
+                             << QStringList{"Info",
+                                            "Partida",
+                                            "Ocultar",
+                                            "Salir",
+                                            "Nueva partida",
+                                            "Confirmar",
+                                            QString::fromUtf8("Jugada de la máquina")}
                              << QStringList{"Hueriddle (con reposición)", "Paleta"};
-    QTest::newRow("Italian") << "it_IT" << true
-                             << QStringList{"Info",          "Partita",  "Nascondi", "Esci",
-                                            "Nuova partita", "Conferma", "Mossa"}
-                             << QStringList{"Hueriddle (con reinserimento)", "Tavolozza"};
-    QTest::newRow("Brazilian Portuguese")
-        << "pt_BR" << true
-        << QStringList{"Info", "Jogo", "Ocultar", "Sair", "Novo jogo", "Confirmar", "Jogada"}
-        << QStringList{"Hueriddle (com reposição)", "Paleta"};
+    QTest::newRow("Italian")
+        << "it_IT" << true << QStringList{"Info",          "Partita",  "Nascondi",          "Esci",
+                                          "Nuova partita", "Conferma", "Mossa del computer"}
+        << QStringList{"Hueriddle (con reinserimento)", "Tavolozza"};
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << QStringList{"Info",
+                                                                            "Jogo",
+                                                                            "Ocultar",
+                                                                            "Sair",
+                                                                            "Novo jogo",
+                                                                            "Confirmar",
+                                                                            "Jogada do computador"}
+                                          << QStringList{"Hueriddle (com reposição)", "Paleta"};
+    // English is installed for its plural forms alone.
     QTest::newRow("English stays as written")
-        << "en_US" << false
+        << "en_US" << true
         << QStringList{"Info", "Game", "Hide", "Quit", "New game", "Commit", "Move"}
         << QStringList{"Hueriddle (with replacement)", "Palette"};
 }
@@ -698,7 +758,7 @@ void TestTranslations::shippedTranslationsLeaveNoEnglish()
         QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
     const QStringList directories = {QStringLiteral(HUERIDDLE_TEST_QM_DIR)};
 
-    QVERIFY(!Translations::install(QLocale(QStringLiteral("en_US")), directories));
+    QVERIFY(Translations::install(QLocale(QStringLiteral("en_US")), directories));
     const QStringList english = everyShownText(QStringLiteral("en"));
     if (QTest::currentTestFailed())
         return;

@@ -97,12 +97,12 @@ QString HelpWindow::html()
     text += paragraph(
         //: %1 is the palette window's title, %2 the menu path of the Commit
         //: command ("Game > Commit"), both in bold, %3 the Enter key's name. The
-        //: "pegs" of the active row are its four places; "second frame": the
-        //: active row's places are drawn with a second ring.
-        GameText::tr("Play starts on the top row of the board and goes down; the pegs of the "
-                     "active row have a second frame. Drag a color from the %1 window onto each "
-                     "of its four pegs, and drop another color on a peg to change it. When the "
-                     "row is full, press %3 or choose %2.")
+        //: "pegs" of the active row are its places, empty at first; the active
+        //: row's places are drawn with a second, raised ring around each.
+        GameText::tr("Play starts on the top row of the board and goes down. The active row "
+                     "is the one whose pegs have a double, raised frame. Drag a color from the "
+                     "%1 window onto each peg of the active row, and drop another color on a "
+                     "peg to change it. When the row is full, press %3 or choose %2.")
             .toHtmlEscaped()
             .arg(menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Palette")}),
                  menuPath({QT_TRANSLATE_NOOP("Hueriddle", "Game"),

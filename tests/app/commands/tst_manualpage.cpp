@@ -36,7 +36,7 @@ QString plain(QString line)
     return line.trimmed();
 }
 
-// The tagged paragraphs of the page's sixth section, KEYS (whatever its
+// The tagged paragraphs of the page's seventh section, KEYS (whatever its
 // translated heading): each tag, the line after ".TP" (".B <keys>" as
 // written, "\\fB<keys>\\fP" as po4a writes it), with the text below it
 // joined into one line.
@@ -56,7 +56,7 @@ QList<ManualKey> manualKeys(const QString &path, QString &error)
         if (request.startsWith(QStringLiteral(".SH"))) {
             ++section;
             next = Other;
-        } else if (section != 6) {
+        } else if (section != 7) {
             continue;
         } else if (request == QStringLiteral(".TP")) {
             next = Tag;
@@ -73,7 +73,7 @@ QList<ManualKey> manualKeys(const QString &path, QString &error)
         }
     }
     if (keys.isEmpty())
-        error = path + QStringLiteral(": no tagged paragraph in its sixth section");
+        error = path + QStringLiteral(": no tagged paragraph in its seventh section");
     return keys;
 }
 
