@@ -158,7 +158,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+495"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation type="unfinished"></translation>
@@ -171,25 +171,25 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Board</source>
         <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-108"/>
         <source>Hueriddle board</source>
         <extracomment>Read by screen readers: the name of the board window.</extracomment>
         <translation type="unfinished"></translation>
@@ -273,7 +273,7 @@ Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomm
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-417"/>
         <source>With replacement</source>
         <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
 ----------
@@ -788,12 +788,13 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>%1 %</source>
+        <extracomment>A win rate; %1 is the percentage, written with the locale&apos;s digits.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation type="unfinished"></translation>
@@ -830,7 +831,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-391"/>
         <source>yes</source>
         <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation type="unfinished"></translation>
@@ -842,7 +843,7 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+359"/>
+        <location line="+358"/>
         <source>Abandoned after %n rows.</source>
         <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
         <translation type="unfinished">
@@ -874,8 +875,9 @@ The program&apos;s name, shown large in the about window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cancel</source>
+        <extracomment>The button that leaves the statistics as they are.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -49,7 +49,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Abandoned after %n rows.</source>
         <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
         <translation>

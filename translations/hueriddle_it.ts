@@ -29,7 +29,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+496"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="+495"/>
         <source>Row %1</source>
         <extracomment>Read by screen readers before the score of a row; %1 is the row&apos;s number, 1 at the top.</extracomment>
         <translation>Riga %1</translation>
@@ -42,25 +42,25 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Board</source>
         <extracomment>Title of the box around the rows of the board.</extracomment>
         <translation>Plancia</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>Board and answer</source>
         <extracomment>Read by screen readers: the board window&apos;s content.</extracomment>
         <translation>Plancia e soluzione</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Main menu</source>
         <extracomment>Read by screen readers: the menu bar of the board window.</extracomment>
         <translation>Menu principale</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-110"/>
         <location filename="../src/app/dialogs/InfoPanel.cpp" line="+19"/>
         <source>Hueriddle</source>
         <extracomment>The board window&apos;s title before a game starts: the program&apos;s name.
@@ -283,7 +283,7 @@ Read by screen readers: the name of the spin box &quot;Colors:&quot;.</extracomm
     <message>
         <location filename="../src/app/commands/CommandTable.cpp" line="-18"/>
         <location filename="../src/app/commands/HelpWindow.cpp" line="+2"/>
-        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-418"/>
+        <location filename="../src/app/statistics/StatisticsWindow.cpp" line="-417"/>
         <source>With replacement</source>
         <extracomment>Menu item under Game &gt; New game: a game whose colours may repeat.
 ----------
@@ -792,12 +792,13 @@ The variant whose secret has no colour twice.</extracomment>
         <translation>%1 (di base)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>%1 %</source>
+        <extracomment>A win rate; %1 is the percentage, written with the locale&apos;s digits.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>No game has ended yet.</source>
         <extracomment>Shown in the &quot;Last game&quot; box before any game has ended.</extracomment>
         <translation>Nessuna partita è ancora finita.</translation>
@@ -834,7 +835,7 @@ The variant whose secret has no colour twice.</extracomment>
         <translation>neri: %1, bianchi: %2</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-391"/>
         <source>yes</source>
         <extracomment>In the last game&apos;s column &quot;Could win&quot;: the guess could have been the secret.</extracomment>
         <translation>sì</translation>
@@ -846,7 +847,7 @@ The variant whose secret has no colour twice.</extracomment>
         <translation>no</translation>
     </message>
     <message numerus="yes">
-        <location line="+359"/>
+        <location line="+358"/>
         <source>Abandoned after %n rows.</source>
         <extracomment>The last game&apos;s result; %n is the number of rows committed before a new game.</extracomment>
         <translation>
@@ -879,8 +880,9 @@ The variant whose secret has no colour twice.</extracomment>
         <translation>Azzera</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cancel</source>
+        <extracomment>The button that leaves the statistics as they are.</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>

@@ -407,11 +407,10 @@ void StatisticsWindow::showNumbers()
         show(Won, locale.toString(qlonglong(numbers.won)));
         show(Lost, locale.toString(qlonglong(numbers.lost)));
         show(Abandoned, locale.toString(qlonglong(numbers.abandoned)));
-        show(WinRate,
-             numbers.played() == 0
-                 ? QStringLiteral("–")
-                 //: A win rate; %1 is the percentage, written with the locale's digits.
-                 : GameText::tr("%1 %").arg(locale.toString(100.0 * numbers.winRate(), 'f', 0)));
+        //: A win rate; %1 is the percentage, written with the locale's digits.
+        const QString winRate =
+            GameText::tr("%1 %").arg(locale.toString(100.0 * numbers.winRate(), 'f', 0));
+        show(WinRate, numbers.played() == 0 ? QStringLiteral("–") : winRate);
         show(CurrentStreak, locale.toString(qlonglong(numbers.currentStreak)));
         show(BestStreak, locale.toString(qlonglong(numbers.bestStreak)));
         show(AverageRows, numbers.won == 0 ? QStringLiteral("–")
@@ -464,8 +463,8 @@ void StatisticsWindow::showLastGame()
         //: variant, %2 the board's size ("5 pegs, 8 colors, 10 rows"), %3 the date and time,
         //: %4 its result, %5 the secret's colors.
         m_lastGame->setText(GameText::tr("%1 (%2), %3. %4 The secret: %5.")
-                                .arg(variantName(game.unique), BoardSizeText::name(game.size), when, result,
-                                     colorNames(game.secret)));
+                                .arg(variantName(game.unique), BoardSizeText::name(game.size), when,
+                                     result, colorNames(game.secret)));
 
     const std::vector<rules::RowHindsight> hindsight =
         rules::lookBack(game.scoredRows(), game.unique, game.size);
@@ -522,6 +521,7 @@ void StatisticsWindow::askReset()
         QMessageBox::NoButton, this);
     //: The button that confirms the reset of the statistics.
     QPushButton *reset = m_question->addButton(GameText::tr("Reset"), QMessageBox::AcceptRole);
+    //: The button that leaves the statistics as they are.
     QPushButton *cancel = m_question->addButton(GameText::tr("Cancel"), QMessageBox::RejectRole);
     m_question->setDefaultButton(cancel);
     m_question->setEscapeButton(cancel);
