@@ -6,6 +6,7 @@
 #include "desktop/process/Translations.h"
 #include "records/HistoryLine.h"
 #include "support/AppFixture.h"
+#include "support/EveryWindow.h"
 #include "support/FailOnWarnings.h"
 #include "support/GameNotation.h"
 #include "support/TestFiles.h"
@@ -18,7 +19,6 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QTest>
 
 #ifndef HUERIDDLE_TEST_QM_DIR
@@ -134,16 +134,7 @@ void TestAccessKeys::noTwoItemsShareAKey()
             records::formatHistoryLine(notation::entry("size 5x8x10 with won 11223: 11223:50")) +
             '\n'));
     RecordingAppController controller;
-    controller.applicationDidFinishLaunching();
-    controller.orderFrontStandardInfoPanel();
-    controller.orderFrontHelpPanel();
-    controller.runPreferencesPanel();
-    controller.orderFrontStatisticsPanel();
-    const auto closePanels = qScopeGuard([] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->testAttribute(Qt::WA_DeleteOnClose))
-                window->close();
-    });
+    const EveryWindowOpen everyWindow(controller);
     QCoreApplication::processEvents();
 
     QStringList failures;

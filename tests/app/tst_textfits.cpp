@@ -10,6 +10,7 @@
 #include "rules/BoardSize.h"
 #include "support/AlertRecorder.h"
 #include "support/AppFixture.h"
+#include "support/EveryWindow.h"
 #include "support/FailOnWarnings.h"
 #include "support/GameNotation.h"
 #include "support/TestFiles.h"
@@ -209,27 +210,6 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// Plays through the four alerts of the game: a row not full, a repeated
-// colour without replacement, a lost game, a won game.
-void raiseEveryAlert(AlertRecorder<AppController> &controller)
-{
-    controller.commit();
-    controller.newGameNoRep();
-    for (int code : {1, 1, 2, 3})
-        QVERIFY(controller.placeColor(code));
-    controller.commit();
-    controller.newGameWithRep();
-    controller.combo = {4, 5, 6, 5}; // the search misses it in eight rows
-    while (!controller.done)
-        controller.move();
-    controller.newGameWithRep();
-    controller.combo = {1, 2, 3, 4};
-    for (int code : {1, 2, 3, 4})
-        QVERIFY(controller.placeColor(code));
-    controller.commit();
-    QCOMPARE(controller.alerts.size(), std::size_t(4));
-}
-
 } // namespace
 
 class TestTextFits : public FailOnWarnings
@@ -308,16 +288,7 @@ void TestTextFits::everyWindowHasRoomForItsTexts()
             records::formatHistoryLine(notation::entry("without abandoned 1234: 4321:04 4321:04")) +
             '\n'));
     AlertRecorder<AppController> controller;
-    controller.applicationDidFinishLaunching();
-    controller.orderFrontStandardInfoPanel();
-    controller.orderFrontHelpPanel();
-    controller.runPreferencesPanel();
-    controller.orderFrontStatisticsPanel();
-    const auto closePanels = qScopeGuard([] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->testAttribute(Qt::WA_DeleteOnClose))
-                window->close();
-    });
+    const EveryWindowOpen everyWindow(controller);
     settle();
 
     QStringList failures;

@@ -5,6 +5,7 @@
 #include "game/Controller.h"
 #include "support/AlertRecorder.h"
 #include "support/AppFixture.h"
+#include "support/EveryWindow.h"
 #include "support/FailOnWarnings.h"
 
 #include <QAbstractButton>
@@ -165,27 +166,6 @@ void collectTexts(const QWidget *widget, const QString &where, QStringList &text
             collectTexts(child, where, texts, qtTexts);
 }
 
-// Plays through the four alerts of the game: a row not full, a repeated
-// colour without replacement, a lost game, a won game.
-void raiseEveryAlert(AlertRecorder<AppController> &controller)
-{
-    controller.commit();
-    controller.newGameNoRep();
-    for (int code : {1, 1, 2, 3})
-        QVERIFY(controller.placeColor(code));
-    controller.commit();
-    controller.newGameWithRep();
-    controller.combo = {4, 5, 6, 5}; // the search misses it in eight rows
-    while (!controller.done)
-        controller.move();
-    controller.newGameWithRep();
-    controller.combo = {1, 2, 3, 4};
-    for (int code : {1, 2, 3, 4})
-        QVERIFY(controller.placeColor(code));
-    controller.commit();
-    QCOMPARE(controller.alerts.size(), std::size_t(4));
-}
-
 // Whether Qt's own translation for `language` is installed (Debian's
 // qt6-translations-l10n, which `make test` installs).
 bool hasQtTranslation(const QString &language)
@@ -207,32 +187,9 @@ QSet<QString> wordsOf(const QString &text)
     return words;
 }
 
-// The game launched with the info panel, the help and the preferences open
-// beside the board and the palette; the panels, which delete themselves on
-// closing, are closed again when it goes.
-class EveryWindowOpen
-{
-public:
-    explicit EveryWindowOpen(AppController &controller)
-    {
-        controller.applicationDidFinishLaunching();
-        controller.orderFrontStandardInfoPanel();
-        controller.orderFrontHelpPanel();
-        controller.runPreferencesPanel();
-    }
-    ~EveryWindowOpen()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->testAttribute(Qt::WA_DeleteOnClose))
-                window->close();
-    }
-    EveryWindowOpen(const EveryWindowOpen &) = delete;
-    EveryWindowOpen &operator=(const EveryWindowOpen &) = delete;
-};
-
 // Every text the player meets, Qt's own included, under the translation
-// installed now: the board, the palette, the info panel, the help and the
-// preferences with their menus and keys, and the four alerts. When
+// installed now: the board, the palette, the info panel, the help, the
+// preferences and the statistics with their menus and keys, and the four alerts. When
 // HUERIDDLE_SCREENSHOT_DIR is set, each window and each menu is saved there
 // as <name>-<window>.png, to be looked at.
 QStringList everyShownText(const QString &name)
@@ -598,7 +555,9 @@ void TestTranslations::everyVisibleTextIsTranslated()
     QCOMPARE(game(), QStringLiteral("[Game]"));
 
     AlertRecorder<AppController> controller;
-    const EveryWindowOpen everyWindow(controller);
+    // The statistics show the last game's date, written by the locale, not
+    // by a text of the program.
+    const EveryWindowOpen everyWindow(controller, EveryWindowOpen::Statistics::LeftOut);
 
     raiseEveryAlert(controller);
     if (QTest::currentTestFailed())
@@ -728,7 +687,8 @@ void TestTranslations::shippedTranslationsLeaveNoEnglish_data()
     QTest::newRow("German") << "de_DE"
                             << everywhere + QStringList{"an",     "computer", "in",       "info",
                                                         "option", "palette",  "position", "ring",
-                                                        "so",     "start",    "version",  "enter"};
+                                                        "so",     "standard", "start",    "version",
+                                                        "enter"};
     // Qt's French names keep "Ctrl", as French keyboards label the key.
     QTest::newRow("French") << "fr_FR"
                             << everywhere + QStringList{"active",  "code",  "ctrl",     "double",
