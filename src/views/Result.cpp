@@ -6,6 +6,7 @@
 #include "views/ViewOptions.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace
 {
@@ -19,7 +20,12 @@ constexpr qreal kOutlineRadius = 7.0;
 constexpr qreal kOutlineWidth = 2.0;
 } // namespace
 
-Result::Result(QPointF lowerLeft, QWidget *parent) : CellView(lowerLeft, parent) {}
+Result::Result(QPointF lowerLeft, QWidget *parent, int places)
+    : CellView(lowerLeft, parent), m_places(std::clamp(places, 1, kMaxPlaces))
+{
+    // Only wider: the lower-left corner, where the view is placed, stays.
+    setFixedSize(widthFor(m_places), kSize);
+}
 
 void Result::getBlackAndWhite(std::int32_t &black, std::int32_t &white) const
 {
@@ -67,14 +73,15 @@ void Result::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     beginYUpPainting(painter, height());
-    tile(painter, QRectF(0.0, 0.0, kSize, kSize));
+    tile(painter, QRectF(0.0, 0.0, widthFor(m_places), kSize));
 
     // The sum is formed in 64 bits: the counts are stored unchecked.
     const std::int64_t shown = std::int64_t{m_black} + m_white;
     const bool outlined = ViewOptions::instance().isOn(ViewOptions::OutlinedKeyPegs);
-    for (int place = 0; place < 4; ++place) {
-        const float x = kKeyInset + kKeyStep * static_cast<float>(place % 2);
-        const float y = kKeyInset + kKeyStep * static_cast<float>(place / 2);
+    const int columns = columnsFor(m_places);
+    for (int place = 0; place < m_places; ++place) {
+        const float x = kKeyInset + kKeyStep * static_cast<float>(place % columns);
+        const float y = kKeyInset + kKeyStep * static_cast<float>(place / columns);
         if (place < shown) {
             raisedDisc(painter, x, y, kKeyRadius,
                        place < m_white ? QColor(Qt::white) : QColor(Qt::black));

@@ -4,16 +4,26 @@
 
 #include <cstdint>
 
-// The score of one board row, 48 x 48 units: white key pegs first, then
-// black ones, then empty places, on a 2 x 2 square filled lower row first,
-// inside a raised frame. Stores what it is given without checking it.
+// The score of one board row: a place for each peg of the row, white key
+// pegs first, then black ones, then empty places, on two rows filled lower row
+// first, left to right, inside a raised frame. Four places make the 48 x 48
+// square of two by two; five or six take three columns, 72 units wide.
+// Stores what it is given without checking it.
 class Result : public CellView
 {
     Q_OBJECT
 
 public:
-    // `lowerLeft` in the parent's y-up coordinates, as for Peg.
-    explicit Result(QPointF lowerLeft, QWidget *parent = nullptr);
+    static constexpr int kDefaultPlaces = 4;
+    static constexpr int kMaxPlaces = 6;
+
+    // `lowerLeft` in the parent's y-up coordinates, as for Peg; `places` is
+    // the number of pegs in the row, 1 to kMaxPlaces.
+    explicit Result(QPointF lowerLeft, QWidget *parent = nullptr, int places = kDefaultPlaces);
+
+    // The width in units of a score with `places` places.
+    static constexpr int widthFor(int places) { return columnsFor(places) * kSize / 2; }
+    int places() const { return m_places; }
 
     void getBlackAndWhite(std::int32_t &black, std::int32_t &white) const;
     // Stores both counts and always asks for a repaint.
@@ -34,6 +44,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr int columnsFor(int places) { return places > 4 ? 3 : 2; }
+
+    int m_places;
     std::int32_t m_black = 0;
     std::int32_t m_white = 0;
     QString m_note;

@@ -52,39 +52,52 @@ void tst_Result::repaintRequests()
 
 void tst_Result::keyPegLayout_data()
 {
+    QTest::addColumn<int>("pegs");
     QTest::addColumn<int>("black");
     QTest::addColumn<int>("white");
-    // Places lower left, lower right, upper left, upper right: W white key
-    // peg, B black key peg, - empty place.
+    // Places on the lower row left to right, then on the upper row: W white
+    // key peg, B black key peg, - empty place, x no place at all.
     QTest::addColumn<QString>("places");
-    QTest::newRow("0/0 four empty places") << 0 << 0 << "----";
-    QTest::newRow("4/0 four black") << 4 << 0 << "BBBB";
-    QTest::newRow("0/4 four white") << 0 << 4 << "WWWW";
-    QTest::newRow("2/1 white first, lower row first") << 2 << 1 << "WBB-";
-    QTest::newRow("1/3") << 1 << 3 << "WWWB";
-    QTest::newRow("3/3 never scored: only four places drawn") << 3 << 3 << "WWWB";
-    QTest::newRow("0/2") << 0 << 2 << "WW--";
+    QTest::newRow("0/0 four empty places") << 4 << 0 << 0 << "----";
+    QTest::newRow("4/0 four black") << 4 << 4 << 0 << "BBBB";
+    QTest::newRow("0/4 four white") << 4 << 0 << 4 << "WWWW";
+    QTest::newRow("2/1 white first, lower row first") << 4 << 2 << 1 << "WBB-";
+    QTest::newRow("1/3") << 4 << 1 << 3 << "WWWB";
+    QTest::newRow("3/3 never scored: only four places drawn") << 4 << 3 << 3 << "WWWB";
+    QTest::newRow("0/2") << 4 << 0 << 2 << "WW--";
+    QTest::newRow("three pegs: the upper right has no place") << 3 << 1 << 1 << "WB-x";
+    QTest::newRow("three pegs, three black") << 3 << 3 << 0 << "BBBx";
+    QTest::newRow("five pegs: three below, two above") << 5 << 3 << 1 << "WBBB-x";
+    QTest::newRow("five pegs, five black") << 5 << 5 << 0 << "BBBBBx";
+    QTest::newRow("six pegs, five black and one white") << 6 << 5 << 1 << "WBBBBB";
+    QTest::newRow("six pegs, six black") << 6 << 6 << 0 << "BBBBBB";
+    QTest::newRow("six pegs, none") << 6 << 0 << 0 << "------";
 }
 
 void tst_Result::keyPegLayout()
 {
+    QFETCH(int, pegs);
     QFETCH(int, black);
     QFETCH(int, white);
     QFETCH(QString, places);
-    Result result(QPointF(0, 0), nullptr);
+    Result result(QPointF(0, 0), nullptr, pegs);
     result.setBlackAndWhite(black, white);
     const QImage image = renderView(result);
+    const int columns = int(places.size()) / 2;
+    QCOMPARE(result.size(), QSize(24 * columns, 48));
 
-    const QPoint centres[] = {{12, 12}, {36, 12}, {12, 36}, {36, 36}};
-    for (int place = 0; place < 4; ++place) {
-        const QPoint c = centres[place];
+    for (int place = 0; place < places.size(); ++place) {
+        const QPoint c(12 + 24 * (place % columns), 12 + 24 * (place / columns));
         const QColor inside = unitPixel(image, c.x(), c.y());
         const QColor upperLeftRing = unitPixel(image, c.x() - 7, c.y() + 6); // 131-138 degrees
         const QColor lowerRightRing = unitPixel(image, c.x() + 6, c.y() - 7);
         const QChar kind = places.at(place);
         const QByteArray label = QByteArray("place ") + QByteArray::number(place);
         const char *const name = label.constData();
-        if (kind == u'-') {
+        if (kind == u'x') {
+            QVERIFY2(inside == kUntouched, name);
+            QVERIFY2(upperLeftRing == kUntouched && lowerRightRing == kUntouched, name);
+        } else if (kind == u'-') {
             QVERIFY2(inside == kUntouched, name);
             QVERIFY2(upperLeftRing.red() < 60 && lowerRightRing.red() > 180, name);
         } else {
@@ -92,8 +105,9 @@ void tst_Result::keyPegLayout()
             QVERIFY2(upperLeftRing.red() > 180 && lowerRightRing.red() < 60, name);
         }
     }
+    // The raised frame goes around the whole score.
     QCOMPARE(unitPixel(image, 0, 0), QColor(Qt::white));
-    QCOMPARE(unitPixel(image, 47, 0), QColor(Qt::black));
+    QCOMPARE(unitPixel(image, 24 * columns - 1, 0), QColor(Qt::black));
 }
 
 void tst_Result::placedInParentsYUpCoordinates()

@@ -871,11 +871,12 @@ void TestOpenbox::aChosenBoardSizeIsPlayedAndKept()
                          .endsWith(QStringLiteral("5 pegs, 8 colors, 10 rows"));
                  }),
                  qPrintable(windowName(windows->board).value_or(QString())));
-        // One more peg in a row, two more rows; the palette's eight colours
-        // in four columns. The board's frame stays where it was, on screen.
+        // One more peg in a row and a third column of key pegs in each score
+        // (half a peg), two more rows; the palette's eight colours in four
+        // columns. The board's frame stays where it was, on screen.
         QVERIFY2(pollUntil([&] {
                      return insideOf(windows->board)->size() ==
-                                defaultBoard.size() + QSize(kPeg, 2 * kPeg) &&
+                                defaultBoard.size() + QSize(kPeg + kPeg / 2, 2 * kPeg) &&
                             insideOf(windows->palette)->size() ==
                                 QSize(4 * kPeg, defaultPalette.height());
                  }),

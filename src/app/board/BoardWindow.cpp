@@ -147,14 +147,14 @@ QGroupBox *BoardWindow::makeBoardBox(QWidget *parent)
     auto *boardView = new QWidget;
     const QPoint boardOrigin(kRowX, kFirstRowY);
     const int scoreX = resultX(m_size.pegs);
-    boardView->setFixedSize(scoreX + kPegSize - kRowX, m_size.rows * kPegSize);
+    boardView->setFixedSize(scoreX + Result::widthFor(m_size.pegs) - kRowX, m_size.rows * kPegSize);
     //: Read by screen readers: the board's eight rows with the score beside each.
     boardView->setAccessibleName(GameText::tr("Rows and scores"));
     for (int i = 0; i < m_size.rows; ++i) {
         const int y = kFirstRowY + kPegSize * i;
         // The top row, played first, is "Row 1".
         const int rowNumber = m_size.rows - i;
-        auto *result = new Result(QPointF(QPoint(scoreX, y) - boardOrigin), boardView);
+        auto *result = new Result(QPointF(QPoint(scoreX, y) - boardOrigin), boardView, m_size.pegs);
         //: Read by screen readers before the score of a row; %1 is the row's
         //: number, 1 at the top.
         result->setAccessibleLabel(GameText::tr("Row %1").arg(rowNumber));

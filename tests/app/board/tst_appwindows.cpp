@@ -5,6 +5,7 @@
 #include "dnd/SourcePeg.h"
 #include "rules/SecretDraw.h"
 #include "support/AppFixture.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/FailOnWarnings.h"
 #include "views/Peg.h"
 #include "views/Result.h"
@@ -85,6 +86,8 @@ private slots:
     void boardWindowLayout_data();
     void boardWindowLayout();
     void boardWindowHoldsTheGameViews();
+    void everyBoardSizeHasRoomForItsRowsAndScores_data();
+    void everyBoardSizeHasRoomForItsRowsAndScores();
     void paletteColours_data();
     void paletteColours();
     void paletteWindow();
@@ -198,6 +201,46 @@ void TestAppWindows::boardWindowLayout()
 
     // Before a game starts, the title names the program alone.
     QCOMPARE(window->windowTitle(), QStringLiteral("Hueriddle"));
+}
+
+void TestAppWindows::everyBoardSizeHasRoomForItsRowsAndScores_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::newRow("three pegs, four colours, six rows") << rules::BoardSize{3, 4, 6};
+    QTest::newRow("four pegs, six colours, eight rows") << rules::kDefaultBoardSize;
+    QTest::newRow("five pegs, eight colours, ten rows") << rules::BoardSize{5, 8, 10};
+    QTest::newRow("six pegs, eight colours, ten rows") << rules::kLargestBoardSize;
+}
+
+// A score has a key peg's place for every peg of its row, and the board box
+// holds every row with its score, whatever the size.
+void TestAppWindows::everyBoardSizeHasRoomForItsRowsAndScores()
+{
+    QFETCH(rules::BoardSize, size);
+    RecordingAppController controller;
+    controller.applicationDidFinishLaunching();
+    controller.setNextBoardSize(size);
+    controller.newGameWithRep();
+    QCOMPARE(controller.boardSize, size);
+    QWidget *window = controller.window;
+    QGroupBox *boardBox = box(window, "Board");
+    QVERIFY(boardBox);
+
+    const int scoreWidth = size.pegs > 4 ? 72 : 48;
+    const QMargins boardFrame = boardBox->contentsMargins();
+    const QPoint rowsOrigin =
+        lowerLeftInWindow(boardBox) + QPoint(boardFrame.left() + 8, boardFrame.bottom() + 8);
+    for (int i = 0; i < size.rows; ++i) {
+        for (int j = 0; j < size.pegs; ++j)
+            QCOMPARE(lowerLeftInWindow(controller.pegs[i][j]), rowsOrigin + QPoint(48 * j, 48 * i));
+        const Result *result = controller.res[i];
+        QCOMPARE(result->places(), size.pegs);
+        QCOMPARE(result->size(), QSize(scoreWidth, 48));
+        QCOMPARE(lowerLeftInWindow(result), rowsOrigin + QPoint(48 * size.pegs + 60, 48 * i));
+    }
+    QVERIFY(boardBox->width() >=
+            boardFrame.left() + 8 + 48 * size.pegs + 60 + scoreWidth + 8 + boardFrame.right());
+    QVERIFY(window->width() >= boardBox->width());
 }
 
 void TestAppWindows::boardWindowHoldsTheGameViews()
