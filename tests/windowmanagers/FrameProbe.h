@@ -35,16 +35,25 @@ inline std::optional<QRect> insideOf(const QString &window)
 }
 
 // Moves `window` as a player would drag it, so that its inside starts at
-// `position`, and waits until it is there.
+// `position`, and waits until it is there. A window manager still busy with
+// the window's own placement (mutter, under a slow sanitizer build) can drop
+// the request, so it is made again, as a player would drag again.
 inline bool moveInside(const QString &window, QPoint position)
 {
-    if (!e2e::xdotool(
-            {"windowmove", window, QString::number(position.x()), QString::number(position.y())}))
-        return false;
-    return e2e::pollUntil([&] {
-        const std::optional<QRect> inside = insideOf(window);
-        return inside && inside->topLeft() == position;
-    });
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!e2e::xdotool({"windowmove", window, QString::number(position.x()),
+                           QString::number(position.y())}))
+            return false;
+        if (e2e::pollUntil(
+                [&] {
+                    const std::optional<QRect> inside = insideOf(window);
+                    return inside && inside->topLeft() == position;
+                },
+                e2e::kWaitMs / kAttempts))
+            return true;
+    }
+    return false;
 }
 
 // The decorations' margins that the window manager announced for `window`.
