@@ -21,7 +21,7 @@ constexpr qreal kOutlineWidth = 2.0;
 } // namespace
 
 Result::Result(QPointF lowerLeft, QWidget *parent, int places)
-    : CellView(lowerLeft, parent), m_places(std::clamp(places, 1, kMaxPlaces))
+    : CellView(lowerLeft, parent), m_places(std::clamp(places, 1, rules::kMaxPegs))
 {
     // Only wider: the lower-left corner, where the view is placed, stays.
     setFixedSize(widthFor(m_places), kSize);

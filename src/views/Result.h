@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/BoardSize.h"
 #include "views/CellView.h"
 
 #include <cstdint>
@@ -14,12 +15,10 @@ class Result : public CellView
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultPlaces = 4;
-    static constexpr int kMaxPlaces = 6;
-
     // `lowerLeft` in the parent's y-up coordinates, as for Peg; `places` is
-    // the number of pegs in the row, 1 to kMaxPlaces.
-    explicit Result(QPointF lowerLeft, QWidget *parent = nullptr, int places = kDefaultPlaces);
+    // the number of pegs in the row, 1 to rules::kMaxPegs.
+    explicit Result(QPointF lowerLeft, QWidget *parent = nullptr,
+                    int places = rules::kDefaultBoardSize.pegs);
 
     // The width in units of a score with `places` places.
     static constexpr int widthFor(int places) { return columnsFor(places) * kSize / 2; }
