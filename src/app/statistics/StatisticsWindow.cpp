@@ -302,6 +302,7 @@ QGroupBox *StatisticsWindow::makeVariantBox(bool unique)
     box->setAccessibleName(box->title());
     auto *grid = new QGridLayout(box);
     const int column = unique ? 1 : 0;
+    m_variantBoxes[std::size_t(column)] = box;
     for (int field = 0; field < FieldCount; ++field) {
         auto *name = new QLabel(fieldName(Field(field)), box);
         auto *value = new QLabel(box);
@@ -420,6 +421,8 @@ void StatisticsWindow::showNumbers()
         m_charts[unique ? 1 : 0]->setCounts(
             std::span(numbers.winsByRows).first(std::size_t(m_shownSize.rows)), numbers.lost);
     }
+    // Greyed as the menu item is: its zeros are not a record of that size.
+    m_variantBoxes[1]->setEnabled(m_shownSize.allowsUnique());
 }
 
 void StatisticsWindow::showLastGame()

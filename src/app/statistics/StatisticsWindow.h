@@ -66,6 +66,9 @@ public:
     QComboBox *sizeChoice() const { return m_sizeChoice; }
     const rules::BoardSize &shownSize() const { return m_shownSize; }
     WinsChart *chart(bool unique) const { return m_charts[unique ? 1 : 0]; }
+    // The box of a variant's numbers; the one without replacement is greyed
+    // for a size with fewer colours than pegs, which cannot be played so.
+    QGroupBox *variantBox(bool unique) const { return m_variantBoxes[unique ? 1 : 0]; }
     QTableWidget *lastGameTable() const { return m_lastGameRows; }
     QLabel *lastGameSummary() const { return m_lastGame; }
     QLabel *skippedNote() const { return m_skipped; }
@@ -103,6 +106,7 @@ private:
     records::HistoryStatistics m_statistics;
     std::array<std::array<QLabel *, FieldCount>, 2> m_fields{};
     std::array<WinsChart *, 2> m_charts{};
+    std::array<QGroupBox *, 2> m_variantBoxes{};
     QWidget *m_sizeRow = nullptr;
     QComboBox *m_sizeChoice = nullptr;
     // The sizes of the choice's entries, in its order.

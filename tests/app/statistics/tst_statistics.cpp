@@ -115,6 +115,8 @@ private slots:
     void sizeChoiceListsTheBoards();
     void numbersFollowTheChosenSize_data();
     void numbersFollowTheChosenSize();
+    void withoutReplacementGreyedWhereTheSizeCannotHaveIt_data();
+    void withoutReplacementGreyedWhereTheSizeCannotHaveIt();
     void lastGameShowsEveryRow_data();
     void lastGameShowsEveryRow();
     void gamesOfANewSizeJoinTheChoice();
@@ -499,6 +501,45 @@ void TestStatistics::numbersFollowTheChosenSize()
         said.contains(QStringLiteral("%1 rows: %2").arg(chart->rows()).arg(bars[bars.size() - 2])),
         qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("%1 rows:").arg(chart->rows() + 1)), qPrintable(said));
+}
+
+void TestStatistics::withoutReplacementGreyedWhereTheSizeCannotHaveIt_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("default board") << kDefaultEntry << true;
+    QTest::newRow("6 pegs, 6 colors: a colour for each peg")
+        << QStringLiteral("6 pegs, 6 colors, 8 rows") << true;
+    QTest::newRow("6 pegs, 4 colors: too few colours")
+        << QStringLiteral("6 pegs, 4 colors, 8 rows") << false;
+    QTest::newRow("5 pegs, 4 colors: too few colours")
+        << QStringLiteral("5 pegs, 4 colors, 8 rows") << false;
+}
+
+// The box without replacement is greyed for a size that cannot be played
+// without replacement, and only there; the box with replacement never is.
+void TestStatistics::withoutReplacementGreyedWhereTheSizeCannotHaveIt()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, enabled);
+    writeTestFile(m_settings->historyPath(), line("with won 1122: 1122:40") +
+                                                 line("size 6x6x8 with won 123456: 123456:60") +
+                                                 line("size 6x4x8 with won 123412: 123412:60") +
+                                                 line("size 5x4x8 with won 12341: 12341:50"));
+    launch();
+    StatisticsWindow *window = openStatistics();
+    QVERIFY(window);
+    QComboBox *choiceBox = window->sizeChoice();
+    QCOMPARE(choiceBox->count(), 4);
+    const int chosen = choiceBox->findText(entry);
+    QVERIFY2(chosen >= 0, qPrintable(entry));
+    // From a size of the other kind first, so that the box has to change.
+    const QString other = enabled ? QStringLiteral("6 pegs, 4 colors, 8 rows") : kDefaultEntry;
+    choiceBox->setCurrentIndex(choiceBox->findText(other));
+    QCOMPARE(window->variantBox(true)->isEnabled(), !enabled);
+    choiceBox->setCurrentIndex(chosen);
+    QCOMPARE(window->variantBox(true)->isEnabled(), enabled);
+    QVERIFY(window->variantBox(false)->isEnabled());
 }
 
 void TestStatistics::lastGameShowsEveryRow_data()
