@@ -6,6 +6,7 @@
 #include "views/Result.h"
 #include "views/ViewOptions.h"
 
+#include <utility>
 #include <vector>
 
 Hindsight::Hindsight(Controller &controller, QObject *parent)
@@ -66,14 +67,16 @@ void Hindsight::explainEnd(const records::PlayedGame &game)
 
 void Hindsight::writeNotes()
 {
-    if (m_ended.rows.empty())
+    const records::PlayedGame ended = std::exchange(m_ended, {});
+    // The notes belong on the board that played the game: its rows, counted
+    // from its own top row.
+    if (ended.rows.empty() || ended.size != m_controller.boardSize)
         return;
     const std::vector<rules::RowHindsight> hindsight =
-        rules::lookBack(m_ended.scoredRows(), m_ended.unique, m_ended.size);
-    m_ended = {};
+        rules::lookBack(ended.scoredRows(), ended.unique, ended.size);
     // The game's rows run from the top row down.
     for (std::size_t played = 0; played < hindsight.size(); ++played) {
-        const std::size_t row = std::size_t(m_ended.size.rows) - 1 - played;
+        const std::size_t row = std::size_t(ended.size.rows) - 1 - played;
         if (m_controller.res[row])
             m_controller.res[row]->setNote(note(hindsight[played]));
     }

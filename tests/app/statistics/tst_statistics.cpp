@@ -8,9 +8,11 @@
 #include "dnd/DestinationPeg.h"
 #include "records/HistoryLine.h"
 #include "support/AppFixture.h"
+#include "support/BoardSizeTestSupport.h"
 #include "support/CapturedStderr.h"
 #include "support/FailOnWarnings.h"
 #include "support/GameNotation.h"
+#include "support/RulesTestSupport.h"
 #include "support/TestFiles.h"
 #include "views/Result.h"
 #include "views/ViewOptions.h"
@@ -122,6 +124,8 @@ private slots:
     void gamesOfANewSizeJoinTheChoice();
     void windowFollowsTheGamesThatEnd();
     void scoreViewsExplainTheFinishedGame();
+    void notesLandOnTheirRowsOnEveryBoard_data();
+    void notesLandOnTheirRowsOnEveryBoard();
     void possibleSecretsPreference();
     void resetAsksAndKeepsTheOldFile();
     void unwritableHistoryLetsTheGameGoOn();
@@ -716,6 +720,51 @@ void TestStatistics::scoreViewsExplainTheFinishedGame()
     for (int row = 0; row < rules::kRows; ++row) {
         QCOMPARE(m_controller->res[row]->note(), QString());
         QCOMPARE(m_controller->res[row]->toolTip(), QString());
+    }
+}
+
+void TestStatistics::notesLandOnTheirRowsOnEveryBoard_data()
+{
+    QTest::addColumn<rules::BoardSize>("size");
+    QTest::addColumn<Combination>("secret");
+    QTest::newRow("3 pegs, 4 colors, 6 rows") << rules::BoardSize{3, 4, 6} << Combination{4, 3, 4};
+    QTest::newRow("5 pegs, 8 colors, 10 rows")
+        << rules::BoardSize{5, 8, 10} << Combination{8, 7, 8, 6, 8};
+    QTest::newRow("the largest board, all ten rows played")
+        << rules::kLargestBoardSize << Combination{8, 7, 6, 8, 7, 6};
+}
+
+// Once a game of any size is over, each scored row's note is on that row's
+// score, counted from the board's top row, and the rows not played have none.
+void TestStatistics::notesLandOnTheirRowsOnEveryBoard()
+{
+    QFETCH(rules::BoardSize, size);
+    QFETCH(Combination, secret);
+    launch();
+    m_controller->setNextBoardSize(size);
+    startGame(false, secret);
+    QCOMPARE(m_controller->boardSize, size);
+    for (int row = 0; row < size.rows && m_controller->isPlaying(); ++row)
+        m_controller->move();
+    QVERIFY(!m_controller->isPlaying());
+    QCoreApplication::processEvents();
+
+    const auto scores = m_controller->scores();
+    const int played = int(m_controller->snapshot().scoredRows().size());
+    QVERIFY(played > 1);
+    // The top row was scored against every secret of the board.
+    const QString before = QStringLiteral("Before this row %1 secrets were still possible")
+                               .arg(size.secretCount(false));
+    QVERIFY2(scores[std::size_t(size.rows - 1)]->note().startsWith(before),
+             qPrintable(scores[std::size_t(size.rows - 1)]->note()));
+    for (int row = 0; row < size.rows; ++row) {
+        const bool wasPlayed = row >= size.rows - played;
+        QVERIFY2(scores[std::size_t(row)]->note().isEmpty() != wasPlayed,
+                 qPrintable(QStringLiteral("row %1 of %2, %3 played: \"%4\"")
+                                .arg(row)
+                                .arg(size.rows)
+                                .arg(played)
+                                .arg(scores[std::size_t(row)]->note())));
     }
 }
 
