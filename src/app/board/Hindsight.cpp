@@ -67,10 +67,10 @@ void Hindsight::explainEnd(const records::PlayedGame &game)
 
 void Hindsight::writeNotes()
 {
+    // A game started since has cleared m_ended (showCount()), so the board
+    // still shows the ended game, with its size.
     const records::PlayedGame ended = std::exchange(m_ended, {});
-    // The notes belong on the board that played the game: its rows, counted
-    // from its own top row.
-    if (ended.rows.empty() || ended.size != m_controller.boardSize)
+    if (ended.rows.empty())
         return;
     const std::vector<rules::RowHindsight> hindsight =
         rules::lookBack(ended.scoredRows(), ended.unique, ended.size);
