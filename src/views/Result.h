@@ -3,6 +3,7 @@
 #include "rules/BoardSize.h"
 #include "views/CellView.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // The score of one board row: a place for each peg of the row, white key
@@ -21,7 +22,7 @@ public:
                     int places = rules::kDefaultBoardSize.pegs);
 
     // The width in units of a score with `places` places.
-    static constexpr int widthFor(int places) { return columnsFor(places) * kSize / 2; }
+    static constexpr int widthFor(int places) { return columnsFor(places) * kSize / kPlaceRows; }
     int places() const { return m_places; }
 
     void getBlackAndWhite(std::int32_t &black, std::int32_t &white) const;
@@ -43,7 +44,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static constexpr int columnsFor(int places) { return places > 4 ? 3 : 2; }
+    // The places stand in two rows, at least two to a row.
+    static constexpr int kPlaceRows = 2;
+    static constexpr int columnsFor(int places)
+    {
+        return std::max(2, (places + kPlaceRows - 1) / kPlaceRows);
+    }
 
     int m_places;
     std::int32_t m_black = 0;
