@@ -236,7 +236,8 @@ QString TestMonkey::checkResponsive(ProgramRun &run, const QString &board)
     const QString expected = withReplacement ? QStringLiteral("Hueriddle (without replacement)")
                                              : QStringLiteral("Hueriddle (with replacement)");
     if (!pollUntil([&] { return windowName(board) == expected; }))
-        return QStringLiteral("no new game: the title stayed \"%1\"").arg(title);
+        return QStringLiteral("no new game: the title went from \"%1\" to \"%2\", not \"%3\"")
+            .arg(title, windowName(board).value_or(QString()), expected);
     return QString();
 }
 
